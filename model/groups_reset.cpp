@@ -1,0 +1,25 @@
+// The group reset of start-up and of a scene load that runs out of room.
+#include <cstdio>
+
+#include "model/groups.h"
+
+namespace model {
+
+void reset_groups(Scene& scene) {
+  for (int g = 0; g < MAX_GROUPS; ++g) {
+    Group& group = scene.groups[g];
+    std::snprintf(group.name, sizeof group.name, "GR%d", g);
+    group.list.fill(0);
+    group.list[0] = END_GROUP_MARKER;
+    group.flag = 0;
+  }
+  set_text(scene.groups[0].name, "Master");
+}
+
+int group_list_length(const Group& group) {
+  int n = 0;
+  while (n < CSG_LIST_LENGTH && group.list[n] != 0) ++n;
+  return n;
+}
+
+}  // namespace model

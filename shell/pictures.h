@@ -1,0 +1,28 @@
+// ".img" pictures and the palette: the icon strip pages and the previews.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace shell {
+
+struct Modeller;
+
+constexpr int PALETTE_BLOCK_SIZE = 769;
+
+struct PictureStore {
+  std::vector<uint8_t> picture_buffer;                 // sized at start-up
+  std::array<uint8_t, PALETTE_BLOCK_SIZE> palette_block{};  // the last picture's colour table
+};
+
+void load_picture(Modeller& m, const char* path, int x, int y, int set_palette);
+void set_dac_block(Modeller& m);
+void set_dac_entry(Modeller& m, int red, int green, int blue, int entry);
+
+// Save-unders of dialogs and lists: the rectangle's image into picture_buffer
+// (refused, never written past it, when it would not fit) and back.
+bool save_screen_rectangle(Modeller& m, int x1, int y1, int x2, int y2);
+void restore_screen_rectangle(Modeller& m, int x1, int y1);
+
+}  // namespace shell
