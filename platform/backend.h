@@ -73,6 +73,10 @@ class Backend {
   // The driver moved the pointer (mouse function 4). A window may warp the
   // system pointer to match; the default does nothing.
   virtual void pointer_warped(int x, int y) {}
+
+  // Buttons of the mouse the driver finds at its reset; 0 when there is no
+  // mouse, so that the reset answers -1 ("no driver").
+  virtual int mouse_buttons() { return 2; }
 };
 
 }  // namespace platform
