@@ -1,0 +1,120 @@
+// DOS text mode on top of a binary stream (glibc's fopencookie).
+//
+// Faithful: a line end is written as CR LF; on reading, CR LF gives '\n', a
+// lone LF gives '\n' as well (files written on this side), a lone CR stays a
+// CR, and a Ctrl-Z ends the file, as DOS text mode read it. Positions given to
+// fseek and taken from ftell are byte offsets in the file.
+#include "platform/dos_text_stream.h"
+
+#include <string>
+
+namespace platform {
+
+namespace {
+
+constexpr int CTRL_Z = 0x1A;
+
+struct TextCookie {
+  std::FILE* raw = nullptr;  // null: the stream reads `memory`
+  std::string memory;
+  std::size_t position = 0;
+  bool ended = false;  // a Ctrl-Z was read
+
+  int get() {
+    if (raw != nullptr) return std::getc(raw);
+    return position < memory.size() ? static_cast<unsigned char>(memory[position++]) : EOF;
+  }
+  void unget(int ch) {
+    if (raw != nullptr)
+      std::ungetc(ch, raw);
+    else
+      --position;
+  }
+};
+
+ssize_t text_read(void* cookie, char* buffer, size_t size) {
+  auto& text = *static_cast<TextCookie*>(cookie);
+  size_t count = 0;
+  while (count < size && !text.ended) {
+    int ch = text.get();
+    if (ch == EOF) break;
+    if (ch == CTRL_Z) {
+      text.ended = true;
+      break;
+    }
+    if (ch == '\r') {
+      const int next = text.get();
+      if (next == '\n')
+        ch = '\n';
+      else if (next != EOF)
+        text.unget(next);
+    }
+    buffer[count++] = static_cast<char>(ch);
+  }
+  if (count == 0 && text.raw != nullptr && std::ferror(text.raw)) return -1;
+  return static_cast<ssize_t>(count);
+}
+
+// Returns the bytes of `buffer` taken, fewer when the file refuses them.
+ssize_t text_write(void* cookie, const char* buffer, size_t size) {
+  auto& text = *static_cast<TextCookie*>(cookie);
+  if (text.raw == nullptr) return 0;
+  for (size_t i = 0; i < size; ++i) {
+    if (buffer[i] == '\n' && std::putc('\r', text.raw) == EOF) return static_cast<ssize_t>(i);
+    if (std::putc(static_cast<unsigned char>(buffer[i]), text.raw) == EOF) return static_cast<ssize_t>(i);
+  }
+  return static_cast<ssize_t>(size);
+}
+
+int text_seek(void* cookie, off64_t* offset, int whence) {
+  auto& text = *static_cast<TextCookie*>(cookie);
+  text.ended = false;
+  if (text.raw != nullptr) {
+    if (fseeko(text.raw, *offset, whence) != 0) return -1;
+    *offset = ftello(text.raw);
+    return *offset < 0 ? -1 : 0;
+  }
+  const off64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<off64_t>(text.position)
+                                            : static_cast<off64_t>(text.memory.size());
+  const off64_t target = base + *offset;
+  if (target < 0) return -1;
+  text.position = static_cast<std::size_t>(target);
+  *offset = target;
+  return 0;
+}
+
+int text_close(void* cookie) {
+  auto* text = static_cast<TextCookie*>(cookie);
+  const int result = text->raw != nullptr ? std::fclose(text->raw) : 0;
+  delete text;
+  return result == 0 ? 0 : EOF;
+}
+
+constexpr cookie_io_functions_t TEXT_FUNCTIONS = {text_read, text_write, text_seek, text_close};
+
+}  // namespace
+
+std::FILE* open_dos_text_stream(std::FILE* raw, const char* mode) {
+  std::string cookie_mode;
+  for (const char* p = mode; *p != '\0'; ++p)
+    if (*p != 'b') cookie_mode += *p;
+  auto* cookie = new TextCookie;
+  cookie->raw = raw;
+  std::FILE* stream = fopencookie(cookie, cookie_mode.c_str(), TEXT_FUNCTIONS);
+  if (stream == nullptr) {
+    cookie->raw = nullptr;
+    delete cookie;
+  }
+  return stream;
+}
+
+std::FILE* open_dos_text_memory(std::string_view bytes) {
+  auto* cookie = new TextCookie;
+  cookie->memory.assign(bytes);
+  std::FILE* stream = fopencookie(cookie, "r", TEXT_FUNCTIONS);
+  if (stream == nullptr) delete cookie;
+  return stream;
+}
+
+}  // namespace platform
