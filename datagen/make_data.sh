@@ -1,0 +1,12 @@
+#!/bin/sh
+# Regenerates data/ in place: builds vexa-datagen on its own (so a half-built
+# tree elsewhere does not stop it) and runs it into data/.
+#   datagen/make_data.sh [BUILD_FOLDER]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"${TMPDIR:-/tmp}/vexa-datagen-build"}
+cmake -S "$root/datagen" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
+cmake --build "$build" --target vexa-datagen -j8 >/dev/null
+"$build/bin/vexa-datagen" "$root/data"
+echo "data/ regenerated"
