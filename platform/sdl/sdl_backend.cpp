@@ -1,0 +1,174 @@
+// The window: presenting the picture, delivering events, sleeping while the
+// program waits.
+//
+// The picture goes from the VGA's indexed pixels through the DAC (screen.cpp)
+// to an RGB texture, which the renderer scales to the viewport with nearest
+// sampling. A frame is rendered at most every FRAME_MS while the program keeps
+// changing the picture, and always before it sleeps, so a busy redraw is not
+// slowed down by presents and an idle screen is always up to date. The system
+// cursor is hidden over the window: the driver's pointer is in the picture.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/replay/bios_keys.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr uint32_t FRAME_MS = 16;
+// Sleep while idle: short while the program watches the clock (its pauses
+// keep their length), longer while it waits for input (any event wakes it).
+constexpr int IDLE_CLOCK_MS = 1, IDLE_INPUT_MS = 10;
+
+std::string sdl_error(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+struct SdlBackend::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texture_width = 0, texture_height = 0;
+  uint32_t start_ticks = 0;
+
+  ~Sdl() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+SdlBackend::SdlBackend() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(sdl_error("cannot start the video"));
+  sdl_ = std::make_unique<Sdl>();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+
+  // Twice the VGA size when the display has room for it.
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * 640 && usable.h >= 2 * 480 + 64) scale = 2;
+  sdl_->window = SDL_CreateWindow("VEXA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
+                                  SDL_WINDOW_RESIZABLE);
+  if (sdl_->window == nullptr) throw WindowError(sdl_error("cannot open the window"));
+  sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
+  if (sdl_->renderer == nullptr) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (sdl_->renderer == nullptr) throw WindowError(sdl_error("cannot draw in the window"));
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  sdl_->start_ticks = SDL_GetTicks();
+  frame_waiting_ = true;
+  render();
+}
+
+SdlBackend::~SdlBackend() = default;
+
+uint32_t SdlBackend::now_ms() { return SDL_GetTicks() - sdl_->start_ticks; }
+
+void SdlBackend::present(const Screen& screen) {
+  screen.compose_rgb(rgb_);
+  picture_width_ = screen.width(), picture_height_ = screen.height();
+  frame_waiting_ = true;
+  if (now_ms() - last_render_ms_ >= FRAME_MS) render();
+}
+
+void SdlBackend::render() {
+  SDL_Renderer* renderer = sdl_->renderer;
+  const bool picture = picture_width_ > 0 && picture_height_ > 0 &&
+                       rgb_.size() == static_cast<std::size_t>(picture_width_) * static_cast<std::size_t>(picture_height_) * 3;
+  if (picture && (sdl_->texture == nullptr || sdl_->texture_width != picture_width_ || sdl_->texture_height != picture_height_)) {
+    if (sdl_->texture != nullptr) SDL_DestroyTexture(sdl_->texture);
+    sdl_->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, picture_width_,
+                                      picture_height_);
+    sdl_->texture_width = picture_width_, sdl_->texture_height = picture_height_;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (picture && sdl_->texture != nullptr) {
+    SDL_UpdateTexture(sdl_->texture, nullptr, rgb_.data(), picture_width_ * 3);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Viewport view = viewport_for(width, height);
+    const SDL_Rect target{view.x, view.y, view.width, view.height};
+    SDL_RenderCopy(renderer, sdl_->texture, nullptr, &target);
+  }
+  SDL_RenderPresent(renderer);
+  frame_waiting_ = false;
+  last_render_ms_ = now_ms();
+}
+
+void SdlBackend::pump(Poll, InputSink& sink) {
+  const auto to_pixel = [this](int window_x, int window_y, int& x, int& y) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sdl_->window, &width, &height);
+    // Text mode keeps the mapping of the last graphics mode, as the driver
+    // keeps its limits.
+    window_to_pixel(viewport_for(width, height), picture_width_ > 0 ? picture_width_ : 640,
+                    picture_height_ > 0 ? picture_height_ : 480, window_x, window_y, x, y);
+  };
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    int x = 0, y = 0;
+    switch (event.type) {
+      case SDL_QUIT:
+        throw SessionEnded(1);
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw SessionEnded(1);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          frame_waiting_ = true;
+        break;
+      case SDL_MOUSEMOTION:
+        to_pixel(event.motion.x, event.motion.y, x, y);
+        sink.pointer_moved(x, y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const unsigned bit = event.button.button == SDL_BUTTON_LEFT ? 1u : event.button.button == SDL_BUTTON_RIGHT ? 2u : 0u;
+        if (bit == 0) break;
+        to_pixel(event.button.x, event.button.y, x, y);
+        sink.pointer_moved(x, y);
+        buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+        sink.buttons_changed(buttons_);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        if (modifiers_suppress_text(static_cast<uint16_t>(SDL_GetModState()))) break;
+        for (const char* c = event.text.text; *c != '\0'; ++c)
+          if (const std::optional<uint16_t> code = bios_code_for_character(static_cast<unsigned char>(*c)))
+            sink.key_pressed(*code);
+        break;
+      case SDL_KEYDOWN:
+        if (const std::optional<uint16_t> code = bios_code_for_sdl_key(event.key.keysym.sym, event.key.keysym.mod))
+          sink.key_pressed(*code);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::idle(Poll what) {
+  if (frame_waiting_) render();
+  SDL_WaitEventTimeout(nullptr, what == Poll::Clock ? IDLE_CLOCK_MS : IDLE_INPUT_MS);
+}
+
+void SdlBackend::console(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void SdlBackend::pointer_warped(int x, int y) {
+  if (SDL_GetMouseFocus() != sdl_->window || picture_width_ <= 0 || picture_height_ <= 0) return;
+  int width = 0, height = 0, window_x = 0, window_y = 0;
+  SDL_GetWindowSize(sdl_->window, &width, &height);
+  pixel_to_window(viewport_for(width, height), picture_width_, picture_height_, x, y, window_x, window_y);
+  SDL_WarpMouseInWindow(sdl_->window, window_x, window_y);
+}
+
+}  // namespace platform::sdl
