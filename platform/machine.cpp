@@ -13,8 +13,8 @@ namespace platform {
 Machine::Machine(Backend& backend) : backend_(backend), vga(backend), mouse(*this), keyboard(*this), clock(*this) {}
 
 void Machine::poll(Poll what) {
-  backend_.pump(what, *this);
   mouse.set_limits(vga.width(), vga.height());
+  backend_.pump(what, *this);
   // Both generations only grow, so their sum changes whenever either does.
   const uint64_t picture = vga.generation() + mouse.generation();
   if (picture != presented_picture_) {
