@@ -21,9 +21,8 @@ namespace {
 bool wildcard_match(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() &&
-        (pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
-                                  std::tolower(static_cast<unsigned char>(name[n])))) {
+    if (p < pattern.size() && (pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
+                                                        std::tolower(static_cast<unsigned char>(name[n])))) {
       ++p, ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
       star = p++, resume = n;
@@ -87,7 +86,8 @@ bool DirSearch::find_next() {
     if (!dos_match(state_->pattern, name)) continue;
     bool directory = entry->d_type == DT_DIR;
     if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-      const std::string path = state_->directory.empty() ? std::string(name) : state_->directory + "/" + std::string(name);
+      const std::string path =
+          state_->directory.empty() ? std::string(name) : state_->directory + "/" + std::string(name);
       struct stat info;
       directory = ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     }

@@ -3,7 +3,9 @@
 // Faithful: a line end is written as CR LF; on reading, CR LF gives '\n', a
 // lone LF gives '\n' as well (files written on this side), a lone CR stays a
 // CR, and a Ctrl-Z ends the file, as DOS text mode read it. Positions given to
-// fseek and taken from ftell are byte offsets in the file.
+// fseek and taken from ftell are byte offsets in the file: the streams are
+// unbuffered on top of the buffered binary stream, so that the C library never
+// holds translated bytes that would make ftell count them wrongly.
 #include "platform/dos_text_stream.h"
 
 #include <string>
@@ -105,7 +107,9 @@ std::FILE* open_dos_text_stream(std::FILE* raw, const char* mode) {
   if (stream == nullptr) {
     cookie->raw = nullptr;
     delete cookie;
+    return nullptr;
   }
+  std::setvbuf(stream, nullptr, _IONBF, 0);
   return stream;
 }
 
@@ -113,7 +117,11 @@ std::FILE* open_dos_text_memory(std::string_view bytes) {
   auto* cookie = new TextCookie;
   cookie->memory.assign(bytes);
   std::FILE* stream = fopencookie(cookie, "r", TEXT_FUNCTIONS);
-  if (stream == nullptr) delete cookie;
+  if (stream == nullptr) {
+    delete cookie;
+    return nullptr;
+  }
+  std::setvbuf(stream, nullptr, _IONBF, 0);
   return stream;
 }
 

@@ -3,11 +3,11 @@
 // Guarded: the file is untrusted; every count is checked against the bytes
 // that are there, and a file that is short, inconsistent or followed by
 // stray bytes is refused as a whole.
+#include "platform/graphics_font.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/graphics_font.h"
 
 namespace platform {
 
@@ -110,7 +110,8 @@ std::optional<std::vector<GraphicsFont>> parse_font_file(std::span<const uint8_t
       if (advance == nullptr) return std::nullopt;
       Glyph glyph;
       glyph.advance = *advance;
-      const std::size_t size = static_cast<std::size_t>(font.height) * static_cast<std::size_t>((glyph.advance + 7) / 8);
+      const std::size_t size =
+          static_cast<std::size_t>(font.height) * static_cast<std::size_t>((glyph.advance + 7) / 8);
       const uint8_t* rows = take(size);
       if (rows == nullptr) return std::nullopt;
       glyph.rows.assign(rows, rows + size);

@@ -4,6 +4,7 @@
 // as the BIOS did; an extended key (ASCII 0, or 0xE0 from the grey keys) is
 // read as 0 and then its scan code.
 #include "platform/keyboard.h"
+
 #include "platform/machine.h"
 
 namespace platform {

@@ -3,10 +3,11 @@
 // Faithful: the four pointer shapes are the program's own, word for word; the
 // counter nests as the driver's did (visible at 0, show never above 0, reset
 // hides); positions are pixels of the current video mode, clamped to it.
+#include "platform/mouse.h"
+
 #include <algorithm>
 
 #include "platform/machine.h"
-#include "platform/mouse.h"
 
 namespace platform {
 

@@ -21,8 +21,8 @@ void Screen::compose_rgb(std::vector<uint8_t>& rgb) const {
   rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
   const auto put = [&](std::size_t at, int index) {
     for (int c = 0; c < 3; ++c)
-      rgb[at * 3 + static_cast<std::size_t>(c)] =
-          static_cast<uint8_t>((dac[static_cast<std::size_t>(index) * 3 + static_cast<std::size_t>(c)] * 255 + 31) / 63);
+      rgb[at * 3 + static_cast<std::size_t>(c)] = static_cast<uint8_t>(
+          (dac[static_cast<std::size_t>(index) * 3 + static_cast<std::size_t>(c)] * 255 + 31) / 63);
   };
   for (std::size_t i = 0; i < pixels.size(); ++i) put(i, pixels[i]);
 
@@ -37,7 +37,8 @@ void Screen::compose_rgb(std::vector<uint8_t>& rgb) const {
       const int x = left + column;
       if (x < 0 || x >= width) continue;
       const unsigned bit = 0x8000u >> column;
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+      const std::size_t at =
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
       int index = pixels[at];
       if (!(shape.screen_mask[static_cast<std::size_t>(row)] & bit)) index = 0;
       if (shape.pointer_mask[static_cast<std::size_t>(row)] & bit) index ^= invert;

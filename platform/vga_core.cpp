@@ -15,9 +15,8 @@ namespace {
 
 // The 16 colours of the EGA/VGA default palette, 6 bits per channel.
 constexpr uint8_t EGA_COLOURS[16][3] = {
-    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-    {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
+    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+    {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63}, {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 };
 
 // 0..15 the EGA colours, 16..31 a grey ramp, 32..247 a 6 x 6 x 6 colour cube,
@@ -44,9 +43,15 @@ Vga::Vga(Backend& backend) : backend_(backend), dac_(default_palette()) {}
 void Vga::set_mode(VideoMode mode) {
   mode_ = mode;
   switch (mode) {
-    case VideoMode::Text: width_ = 0, height_ = 0; break;
-    case VideoMode::Colour16: width_ = 640, height_ = 480; break;
-    case VideoMode::Colour256: width_ = 320, height_ = 200; break;
+    case VideoMode::Text:
+      width_ = 0, height_ = 0;
+      break;
+    case VideoMode::Colour16:
+      width_ = 640, height_ = 480;
+      break;
+    case VideoMode::Colour256:
+      width_ = 320, height_ = 200;
+      break;
   }
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   dac_ = default_palette();
@@ -58,7 +63,9 @@ void Vga::set_mode(VideoMode mode) {
   ++generation_;
 }
 
-static int mode_colour(VideoMode mode, int colour) { return mode == VideoMode::Colour256 ? colour & 0xFF : colour & 0x0F; }
+static int mode_colour(VideoMode mode, int colour) {
+  return mode == VideoMode::Colour256 ? colour & 0xFF : colour & 0x0F;
+}
 
 void Vga::set_colour(int colour) { colour_ = mode_colour(mode_, colour); }
 

@@ -26,9 +26,12 @@ int cell_height(VideoMode mode) { return mode == VideoMode::Colour256 ? 8 : 16; 
 
 int Vga::text_rows() const {
   switch (mode_) {
-    case VideoMode::Colour16: return 30;
-    case VideoMode::Colour256: return 25;
-    case VideoMode::Text: break;
+    case VideoMode::Colour16:
+      return 30;
+    case VideoMode::Colour256:
+      return 25;
+    case VideoMode::Text:
+      break;
   }
   return 25;
 }
@@ -78,11 +81,20 @@ void Vga::out_text(std::string_view text) {
   };
   for (const char ch : text) {
     switch (ch) {
-      case '\a': backend_.bell(); continue;
-      case '\b': text_column_ = std::max(text_column_ - 1, 1); continue;
-      case '\r': text_column_ = 1; continue;
-      case '\n': text_column_ = 1, next_row(); continue;
-      default: break;
+      case '\a':
+        backend_.bell();
+        continue;
+      case '\b':
+        text_column_ = std::max(text_column_ - 1, 1);
+        continue;
+      case '\r':
+        text_column_ = 1;
+        continue;
+      case '\n':
+        text_column_ = 1, next_row();
+        continue;
+      default:
+        break;
     }
     draw_glyph_cell(static_cast<unsigned char>(ch));
     if (++text_column_ > columns) text_column_ = 1, next_row();

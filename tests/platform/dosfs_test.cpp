@@ -1,4 +1,6 @@
 // DOS names on the host file system, text mode, and directory searches.
+#include "platform/dosfs.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +11,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-
-#include "platform/dosfs.h"
 
 namespace {
 
@@ -64,14 +64,14 @@ TEST_F(DosFs, NamesAreMatchedToTheDiskWithoutRegardToCase) {
   } cases[] = {
       {"VXD\\SCENE.VXD", "VXD/scene.vxd"},
       {"vxd\\Scene.Vxd", "VXD/scene.vxd"},
-      {"VXD\\NEW.VXD", "VXD/NEW.VXD"},            // a file to be made keeps its case
-      {"NODIR\\A.TXT", "NODIR/A.TXT"},            // so does everything below a missing directory
-      {"Mixed\\scene.vxd", "Mixed/scene.vxd"},    // an exact match wins
-      {"MIXED\\SCENE.VXD", "Mixed/Scene.vxd"},    // otherwise the first in name order
+      {"VXD\\NEW.VXD", "VXD/NEW.VXD"},          // a file to be made keeps its case
+      {"NODIR\\A.TXT", "NODIR/A.TXT"},          // so does everything below a missing directory
+      {"Mixed\\scene.vxd", "Mixed/scene.vxd"},  // an exact match wins
+      {"MIXED\\SCENE.VXD", "Mixed/Scene.vxd"},  // otherwise the first in name order
       {"VXD\\\\.\\scene.vxd", "VXD/scene.vxd"},
       {"vexa.cfg", "vexa.cfg"},
       {"TXT\\", "TXT"},
-      {"C:\\SCENES", ""},                         // no drives here
+      {"C:\\SCENES", ""},  // no drives here
       {"c:scene.vxd", ""},
       {"", ""},
   };
@@ -89,7 +89,9 @@ TEST_F(DosFs, TextModeWritesCrLfAndReadsBothLineEnds) {
   }
   EXPECT_EQ(read_bytes("TXT/new.txt"), "VEXAV00.51\r\n12\r\n");
 
-  write_bytes("TXT/mixed.txt", "1.5 2\r\nname\nlone\rcr\r\n\r\nend\x1A" "after");
+  write_bytes("TXT/mixed.txt",
+              "1.5 2\r\nname\nlone\rcr\r\n\r\nend\x1A"
+              "after");
   platform::File in = platform::open_file("TXT\\MIXED.TXT", "rt");
   ASSERT_TRUE(in);
   float value;
@@ -100,7 +102,9 @@ TEST_F(DosFs, TextModeWritesCrLfAndReadsBothLineEnds) {
   EXPECT_EQ(read_all(in.get()), "\nlone\rcr\n\nend");  // Ctrl-Z ends a DOS text file
 
   platform::File binary = platform::open_file("TXT\\MIXED.TXT", "rb");
-  EXPECT_EQ(read_all(binary.get()), "1.5 2\r\nname\nlone\rcr\r\n\r\nend\x1A" "after");
+  EXPECT_EQ(read_all(binary.get()),
+            "1.5 2\r\nname\nlone\rcr\r\n\r\nend\x1A"
+            "after");
 }
 
 TEST_F(DosFs, UpdateAndAppendModes) {
@@ -126,6 +130,22 @@ TEST_F(DosFs, UpdateAndAppendModes) {
     ASSERT_TRUE(file);
   }
   EXPECT_EQ(read_bytes("TXT/log.txt"), "");
+}
+
+TEST_F(DosFs, TextPositionsAreFileOffsets) {
+  write_bytes("TXT/lines.txt", "first\r\nsecond\r\nthird\r\n");
+  for (const bool in_memory : {false, true}) {
+    const platform::File file = in_memory ? platform::open_memory_text("first\r\nsecond\r\nthird\r\n")
+                                          : platform::open_file("TXT\\LINES.TXT", "rt");
+    char line[20];
+    ASSERT_NE(std::fgets(line, sizeof line, file.get()), nullptr);
+    const long second = std::ftell(file.get());
+    EXPECT_EQ(second, 7);
+    ASSERT_NE(std::fgets(line, sizeof line, file.get()), nullptr);
+    ASSERT_EQ(std::fseek(file.get(), second, SEEK_SET), 0);
+    ASSERT_NE(std::fgets(line, sizeof line, file.get()), nullptr);
+    EXPECT_STREQ(line, "second\n");
+  }
 }
 
 TEST_F(DosFs, FilesThatCannotBeOpenedGiveNull) {
@@ -161,7 +181,8 @@ TEST_F(DosFs, MakeAndRemove) {
   EXPECT_FALSE(platform::remove_file("TEMP"));  // a directory is no file
 }
 
-std::set<std::string> search(const std::string& pattern, unsigned attributes, std::set<std::string>* directories = nullptr) {
+std::set<std::string> search(const std::string& pattern, unsigned attributes,
+                             std::set<std::string>* directories = nullptr) {
   std::set<std::string> names;
   platform::DirSearch dir;
   for (bool found = dir.find_first(pattern, attributes); found; found = dir.find_next()) {

@@ -81,9 +81,18 @@ TEST(FontFile, OptionStringsChooseTheFont) {
     const char* options;
     int index;
   } cases[] = {
-      {"t'helv'h10w12b", 0}, {"t'helv'h13b", 1}, {"t'HELV'h14", 1}, {"t'helv'h12", -1},
-      {"t'helv'h10w16", -1}, {"t'cour'h10b", 0}, {"t'cour'h15b", 1}, {"t'cour'h10", -1},
-      {"t'tms'h20b", 2},     {"h14", 1},         {"", 0},            {"t'tms", 2},
+      {"t'helv'h10w12b", 0},
+      {"t'helv'h13b", 1},
+      {"t'HELV'h14", 1},
+      {"t'helv'h12", -1},
+      {"t'helv'h10w16", -1},
+      {"t'cour'h10b", 0},
+      {"t'cour'h15b", 1},
+      {"t'cour'h10", -1},
+      {"t'tms'h20b", 2},
+      {"h14", 1},
+      {"", 0},
+      {"t'tms", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::select_font(fonts, c.options), c.index) << c.options;
   EXPECT_EQ(platform::select_font({}, "t'helv'h10w12b"), -1);

@@ -149,8 +149,8 @@ TEST_F(MouseTest, ShowAndHideNestLikeTheDriversCounter) {
     const char* ops;  // r reset, s show, h hide
     bool visible;
   } cases[] = {
-      {"r", false}, {"rs", true}, {"rss", true}, {"rssh", false}, {"rhhs", false},
-      {"rhhsss", true}, {"rshs", true}, {"rsr", false},
+      {"r", false},    {"rs", true},     {"rss", true},  {"rssh", false},
+      {"rhhs", false}, {"rhhsss", true}, {"rshs", true}, {"rsr", false},
   };
   vga.set_mode(platform::VideoMode::Colour16);
   for (const Case& c : cases) {

@@ -39,7 +39,7 @@ TEST_F(VgaDraw, LinesDrawBothEndsAndConnectedPixels) {
     int x0, y0, x1, y1;
     std::size_t pixels;
   } cases[] = {
-      {"horizontal", 10, 10, 20, 10, 11}, {"vertical", 5, 30, 5, 2, 29},   {"diagonal", 0, 0, 9, 9, 10},
+      {"horizontal", 10, 10, 20, 10, 11}, {"vertical", 5, 30, 5, 2, 29},         {"diagonal", 0, 0, 9, 9, 10},
       {"shallow", 3, 4, 40, 11, 38},      {"steep reversed", 40, 60, 33, 7, 54}, {"point", 7, 7, 7, 7, 1},
   };
   for (const Case& c : cases) {
@@ -82,7 +82,8 @@ TEST_F(VgaDraw, ClippingKeepsThePixelsAndStylePhaseOfTheWholeLine) {
       SCOPED_TRACE(testing::Message() << c.name << " style " << style);
       const Pixels clipped = line_pixels(vga, c.x0, c.y0, c.x1, c.y1, style);
       // The twin lies wholly on the screen.
-      const Pixels twin = line_pixels(vga, c.x0 + c.shift_x, c.y0 + c.shift_y, c.x1 + c.shift_x, c.y1 + c.shift_y, style);
+      const Pixels twin =
+          line_pixels(vga, c.x0 + c.shift_x, c.y0 + c.shift_y, c.x1 + c.shift_x, c.y1 + c.shift_y, style);
       Pixels expected;
       for (const auto& [x, y] : twin) {
         const int ox = x - c.shift_x, oy = y - c.shift_y;
@@ -128,8 +129,10 @@ TEST_F(VgaDraw, RectangleOutsideTheClipRegionFailsAndDrawsNothing) {
     int x1, y1, x2, y2;
     bool drawn;
   } cases[] = {
-      {"left of it", 10, 120, 99, 130, false},       {"below it", 120, 200, 130, 479, false},
-      {"touching the edge", 10, 120, 100, 130, true}, {"corners swapped", 150, 150, 120, 110, true},
+      {"left of it", 10, 120, 99, 130, false},
+      {"below it", 120, 200, 130, 479, false},
+      {"touching the edge", 10, 120, 100, 130, true},
+      {"corners swapped", 150, 150, 120, 110, true},
       {"around it", 0, 0, 639, 479, true},
   };
   for (const Case& c : cases) {
@@ -172,7 +175,7 @@ TEST_F(VgaDraw, ModesStartFromTheBiosPalette) {
   struct Case {
     int entry;
     std::array<uint8_t, 3> rgb;
-  } cases[] = {{0, {0, 0, 0}},     {1, {0, 0, 42}},     {6, {42, 21, 0}}, {7, {42, 42, 42}},
+  } cases[] = {{0, {0, 0, 0}},     {1, {0, 0, 42}},     {6, {42, 21, 0}},   {7, {42, 42, 42}},
                {8, {21, 21, 21}},  {12, {63, 21, 21}},  {15, {63, 63, 63}}, {16, {0, 0, 0}},
                {31, {63, 63, 63}}, {247, {63, 63, 63}}, {248, {0, 0, 0}},   {255, {0, 0, 0}}};
   for (const platform::VideoMode mode : {platform::VideoMode::Colour16, platform::VideoMode::Colour256}) {

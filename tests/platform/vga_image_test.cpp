@@ -44,8 +44,8 @@ TEST_F(VgaImage, SixteenColourImagesPackTwoPixelsPerByteHighNibbleFirst) {
 }
 
 TEST_F(VgaImage, RoundTripInBothModes) {
-  for (const auto& [mode, colours] : {std::pair{platform::VideoMode::Colour16, 16},
-                                      std::pair{platform::VideoMode::Colour256, 256}}) {
+  for (const auto& [mode, colours] :
+       {std::pair{platform::VideoMode::Colour16, 16}, std::pair{platform::VideoMode::Colour256, 256}}) {
     vga.set_mode(mode);
     paint(0, 0, 40, 30, colours);
     std::vector<uint8_t> image(vga.image_size(5, 3, 37, 30));

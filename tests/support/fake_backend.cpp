@@ -33,7 +33,8 @@ static uint16_t bios_code_of(char ch) {
   for (int row = 0; row < 4; ++row) {
     std::size_t at = ROWS[row].find(ch);
     if (at == std::string_view::npos) at = SHIFTED[row].find(ch);
-    if (at != std::string_view::npos) return static_cast<uint16_t>(((FIRST_SCAN[row] + static_cast<int>(at)) << 8) | ascii);
+    if (at != std::string_view::npos)
+      return static_cast<uint16_t>(((FIRST_SCAN[row] + static_cast<int>(at)) << 8) | ascii);
   }
   return ascii;
 }
@@ -70,8 +71,12 @@ void FakeBackend::pump(platform::Poll what, platform::InputSink& sink) {
       if (what != platform::Poll::Mouse) return;
       sink.buttons_changed(step.value);
       break;
-    case StepKind::Key: sink.key_pressed(static_cast<uint16_t>(step.value)); break;
-    case StepKind::Wait: now += step.value; break;
+    case StepKind::Key:
+      sink.key_pressed(static_cast<uint16_t>(step.value));
+      break;
+    case StepKind::Wait:
+      now += step.value;
+      break;
   }
   steps_.pop_front();
 }

@@ -32,8 +32,7 @@ Cell read_cell(const platform::Vga& vga, int row, int column) {
 }
 
 bool cell_is(const Cell& cell, int ch) {
-  const unsigned char* glyph =
-      cell.height == 16 ? &platform::ROM_FONT_8X16[ch * 16] : &platform::ROM_FONT_8X8[ch * 8];
+  const unsigned char* glyph = cell.height == 16 ? &platform::ROM_FONT_8X16[ch * 16] : &platform::ROM_FONT_8X8[ch * 8];
   return std::memcmp(cell.rows.data(), glyph, static_cast<std::size_t>(cell.height)) == 0;
 }
 
