@@ -1,0 +1,64 @@
+// Measures a shape from its triangles in single precision, as the program did:
+// each vertex per axis as stored value x scale + translation, the first vertex
+// seeding minimum and maximum, half extent (max - min) x 0.5 and centre
+// min + (max - min) x 0.5.
+//
+// Guards: a shape without triangles used to be seeded from whatever triangle
+// its range started at; here it measures as a point at its translation. A
+// triangle range that runs past the store (a damaged scene file) is cut at the
+// store's end rather than read past it.
+#include "pov/extent.h"
+
+#include <algorithm>
+
+#include "shell/modeller.h"
+#include "shell/status_line.h"
+
+namespace pov {
+
+ShapeExtent shape_extent(const model::Scene& scene, int shape) {
+  ShapeExtent e;
+  if (shape < 0 || shape >= model::SHAPE_TABLE_SIZE) return e;
+  const model::Shape& s = scene.shapes[static_cast<std::size_t>(shape)];
+  const unsigned capacity = std::min<unsigned>(scene.triangle_capacity(), unsigned(scene.store.blocks.size()) * model::TRIANGLES_PER_BLOCK);
+  const unsigned first = s.first_triangle;
+  const unsigned end = std::min<unsigned>(s.end_triangle, capacity);
+  if (first >= end) {
+    e.cx = s.translation_x;
+    e.cy = s.translation_y;
+    e.cz = s.translation_z;
+    return e;
+  }
+  const float scale[3] = {s.scale_x, s.scale_y, s.scale_z};
+  const float offset[3] = {s.translation_x, s.translation_y, s.translation_z};
+  float lo[3], hi[3];
+  const model::Triangle& seed = model::triangle_at(scene.store, first);
+  for (int a = 0; a < 3; ++a) lo[a] = hi[a] = seed.v[static_cast<std::size_t>(a)] * scale[a] + offset[a];
+  for (unsigned t = first; t < end; ++t) {
+    const model::Triangle& tri = model::triangle_at(scene.store, t);
+    for (int vertex = 0; vertex < 3; ++vertex) {
+      for (int a = 0; a < 3; ++a) {
+        const float value = tri.v[static_cast<std::size_t>(vertex * 3 + a)] * scale[a] + offset[a];
+        lo[a] = std::min(lo[a], value);
+        hi[a] = std::max(hi[a], value);
+      }
+    }
+  }
+  float* half[3] = {&e.hx, &e.hy, &e.hz};
+  float* centre[3] = {&e.cx, &e.cy, &e.cz};
+  for (int a = 0; a < 3; ++a) {
+    *half[a] = (hi[a] - lo[a]) * 0.5f;
+    *centre[a] = lo[a] + (hi[a] - lo[a]) * 0.5f;
+  }
+  return e;
+}
+
+ShapeExtent compute_shape_extent(shell::Modeller& m, int shape) {
+  shell::clear_status_line(m);
+  shell::show_status(m, "Compute right scale ...");
+  m.pov.extent = shape_extent(m.scene, shape);
+  shell::clear_status_line(m);
+  return m.pov.extent;
+}
+
+}  // namespace pov
