@@ -1,0 +1,190 @@
+// Triangle files as new shapes: reading the lines into the store, entering the
+// slot, centring the mesh, the name counter, and the defaults of a catalogue
+// shape.
+//
+// Faithful: each line is read with twelve "%f" and must give 9 or 12 numbers
+// (a blank line gives -1 and fails the file with its line number); the colour
+// numbers are read and dropped; the limits are tested before anything is
+// stored and a failure leaves the store as it was; a catalogue shape takes two
+// colour steps. Guarded: a line is read whole whatever its length (the old
+// 127-character buffer split longer lines, such as the program's own export of
+// a far-off scene, into bogus lines), and the fast drawing is switched off
+// before a triangle would land in the cache half of the store, where the cache
+// of the first triangle would overwrite it.
+#include "model/object_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "model/groups.h"
+#include "platform/dosfs.h"
+#include "shell/modeller.h"
+#include "shell/status_line.h"
+#include "views/draw.h"
+#include "views/shape_label.h"
+
+namespace model {
+
+namespace {
+
+constexpr int MAX_SHAPES_SHOWN = 195;     // "Nombre maximun d'objet" always shows 195
+constexpr int TRIANGLES_SHOWN = 1200;     // "Nombre maximun de triangle" always shows 1200
+
+// One line without its '\n'; false at the end of the file.
+bool read_line(std::FILE* file, std::string& line) {
+  line.clear();
+  char chunk[128];
+  bool any = false;
+  while (std::fgets(chunk, sizeof chunk, file) != nullptr) {
+    any = true;
+    line += chunk;
+    if (!line.empty() && line.back() == '\n') {
+      line.pop_back();
+      return true;
+    }
+  }
+  return any;
+}
+
+void widen(std::array<float, 6>& box, const float* v) {
+  for (int k = 0; k < 3; ++k) {
+    const float x = v[3 * k], y = v[3 * k + 1], z = v[3 * k + 2];
+    if (x < box[X_MIN]) box[X_MIN] = x;
+    if (x > box[X_MAX]) box[X_MAX] = x;
+    if (y < box[Y_MIN]) box[Y_MIN] = y;
+    if (y > box[Y_MAX]) box[Y_MAX] = y;
+    if (z < box[Z_MIN]) box[Z_MIN] = z;
+    if (z > box[Z_MAX]) box[Z_MAX] = z;
+  }
+}
+
+}  // namespace
+
+bool read_triangle_file(shell::Modeller& m, const char* path, int slot) {
+  Scene& scene = m.scene;
+  if (slot < 0 || slot >= SHAPE_TABLE_SIZE) return false;
+  shell::show_status(m, "Loading %s", path);
+  const uint16_t saved_count = scene.triangle_count;
+  platform::File file = platform::open_file(path, "rt");
+  if (!file) {
+    shell::show_status(m, "%s open error", path);
+    shell::wait_key(m);
+    return false;
+  }
+  auto& box = scene.shapes[static_cast<std::size_t>(slot)].bbox;
+  std::string line;
+  for (int line_number = 1; read_line(file.get(), line); ++line_number) {
+    float v[12];
+    const int count = std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3],
+                                  &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
+    if (count != 9 && count != 12) {
+      shell::show_status(m, "Error in input file, line #%d %i", line_number, count);
+      scene.triangle_count = saved_count;
+      return false;
+    }
+    if (scene.triangle_count >= scene.fastdraw_threshold && scene.fastdraw_enabled) {
+      shell::show_status(m, "Fastdraw mode disable");
+      scene.fastdraw_enabled = 0;
+    }
+    if (scene.triangle_count > scene.triangle_capacity() - 1 || scene.triangle_capacity() == 0) {
+      shell::show_status(m, "Nombre maximun de triangle : %i", TRIANGLES_SHOWN);
+      scene.triangle_count = saved_count;
+      return false;
+    }
+    auto& stored = triangle_at(scene.store, scene.triangle_count).v;
+    for (int i = 0; i < 9; ++i) stored[static_cast<std::size_t>(i)] = v[i];
+    if (line_number == 1) box = {v[0], v[0], v[1], v[1], v[2], v[2]};
+    widen(box, v);
+    ++scene.triangle_count;
+  }
+  return true;
+}
+
+bool load_object_file(shell::Modeller& m, const char* path) {
+  Scene& scene = m.scene;
+  if (scene.shape_count >= MAX_SHAPES) {
+    shell::show_status(m, "Nombre maximun d'objet : %i", MAX_SHAPES_SHOWN);
+    return false;
+  }
+  const int slot = scene.shape_count + 1;
+  Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
+  shape.first_triangle = scene.triangle_count;
+  ++scene.shape_count;
+  if (!read_triangle_file(m, path, slot)) {
+    --scene.shape_count;
+    return false;
+  }
+
+  if (scene.active_shape != 0 && scene.shape_defined)
+    views::toggle_selection_marker(m, m.icons.view_area(), scene.active_shape);
+  scene.active_shape = static_cast<uint16_t>(slot);
+  scene.shape_defined = true;
+
+  shape.colour_index = next_colour_index(scene, m.icons.background_colour());
+  shape.kind = SHAPE_NONE;
+  shape.end_triangle = scene.triangle_count;
+
+  auto& box = shape.bbox;
+  const float cx = box[X_MIN] + (box[X_MAX] - box[X_MIN]) * 0.5f;
+  const float cy = box[Y_MIN] + (box[Y_MAX] - box[Y_MIN]) * 0.5f;
+  const float cz = box[Z_MIN] + (box[Z_MAX] - box[Z_MIN]) * 0.5f;
+  for (unsigned t = shape.first_triangle; t < shape.end_triangle; ++t) {
+    auto& v = triangle_at(scene.store, t).v;
+    for (int k = 0; k < 3; ++k) {
+      v[static_cast<std::size_t>(3 * k)] -= cx;
+      v[static_cast<std::size_t>(3 * k + 1)] -= cy;
+      v[static_cast<std::size_t>(3 * k + 2)] -= cz;
+    }
+  }
+  const float k = scene.zoom;
+  box = {(box[X_MIN] - cx) / k, (box[X_MAX] - cx) / k, (box[Y_MIN] - cy) / k,
+         (box[Y_MAX] - cy) / k, (box[Z_MIN] - cz) / k, (box[Z_MAX] - cz) / k};
+
+  views::show_shape_label(m, slot);
+  return true;
+}
+
+void append_name_counter(Scene& scene, char (&name)[SHAPE_NAME_SIZE]) {
+  const std::size_t used = std::strlen(name);
+  std::snprintf(name + used, sizeof name - used, "%d", scene.name_counter);
+  ++scene.name_counter;
+}
+
+void apply_new_shape_defaults(shell::Modeller& m) {
+  Scene& scene = m.scene;
+  const int slot = scene.active_shape;
+  Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
+  shape.colour_red = shape.colour_green = shape.colour_blue = 1.0f;
+  shape.alpha = 0.0f;
+  // Deliberate: load_object_file has already taken one colour, so with the
+  // automatic colour on consecutive catalogue shapes are two steps apart.
+  shape.colour_index = next_colour_index(scene, m.icons.background_colour());
+  shape.rotation_x = shape.rotation_y = shape.rotation_z = 0;
+  shape.scale_x = shape.scale_y = shape.scale_z = 1.0f / scene.zoom;
+  shape.translation_x = shape.translation_y = shape.translation_z = 0.0f;
+  set_text(shape.texture_name, "No");
+  shape.orbital = 0;
+
+  // The label shows the last slot's name in the active shape's colour; the
+  // two are the same slot for every shape this runs for.
+  views::show_label(m, scene.shapes[scene.shape_count].name, shape.colour_index);
+  views::draw_shape(m, m.icons.view_area(), slot);
+  views::toggle_selection_marker(m, m.icons.view_area(), slot);
+
+  int filed = 0;
+  if (shape.kind > SHAPE_EXTRA) {
+    filed = append_to_group(m, 0, static_cast<uint8_t>(slot));
+    shape.group = 0;
+    shell::show_status_for(m, 1000, "Master groupe Shape: {%i} assign to Master Groupe", slot);
+  } else {
+    filed = append_to_group(m, scene.current_group, static_cast<uint8_t>(slot));
+    shape.group = scene.current_group;
+  }
+  if (filed != 1) {
+    shell::show_status(m, "Gadd prob");
+    shell::wait_key(m);
+  }
+}
+
+}  // namespace model

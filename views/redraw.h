@@ -1,0 +1,20 @@
+// Redrawing every visible view, and the frame that shows which of the three
+// sub-windows is current.
+#pragma once
+
+namespace shell {
+struct Modeller;
+}
+
+namespace views {
+
+// With no shapes only clears the view area. Otherwise shows the zoom and
+// redraws the single view, or the three sub-windows in turn (keeping the
+// current view), each with the active shape's marker unless the view is
+// oblique.
+void redraw_views(shell::Modeller& m);
+
+// The three sub-windows outlined in colour 0, the current one in colour 4.
+void frame_current_window(shell::Modeller& m);
+
+}  // namespace views
