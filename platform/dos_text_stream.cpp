@@ -40,6 +40,8 @@ ssize_t text_read(void* cookie, char* buffer, size_t size) {
   while (count < size && !text.ended) {
     int ch = text.get();
     if (ch == EOF) break;
+    // Deliberate: DOS text mode took Ctrl-Z for the end of the file, and DOS
+    // editors ended text files with one; such files read as they always did.
     if (ch == CTRL_Z) {
       text.ended = true;
       break;

@@ -33,6 +33,8 @@ int Keyboard::read_key() {
 }
 
 void Keyboard::device_key(uint16_t bios_code) {
+  // Deliberate: keys typed ahead of a busy program are lost beyond 15, with
+  // the beep the BIOS gave, rather than queued without end.
   if (buffer_.size() >= BUFFER_SIZE) {
     machine_.backend().bell();
     return;

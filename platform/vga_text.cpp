@@ -68,11 +68,15 @@ void Vga::out_text(std::string_view text) {
     return;
   }
   const int rows = text_rows(), columns = text_columns();
+  // A position set beyond the grid behaves as the BIOS cursor did at its
+  // edges: past the last column the text goes on at the next row, past the
+  // last row the screen scrolls; the counters never run past the grid.
   const auto next_row = [&] {
-    if (text_row_ != rows) {
+    if (text_row_ < rows) {
       ++text_row_;
       return;
     }
+    text_row_ = rows;
     // Scroll the whole screen up by one text row; the new row is blank.
     const std::size_t row_pixels = static_cast<std::size_t>(cell_height(mode_)) * static_cast<std::size_t>(width_);
     std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(row_pixels), pixels_.end(), pixels_.begin());
@@ -85,7 +89,7 @@ void Vga::out_text(std::string_view text) {
         backend_.bell();
         continue;
       case '\b':
-        text_column_ = std::max(text_column_ - 1, 1);
+        text_column_ = std::max(text_column_, 2) - 1;
         continue;
       case '\r':
         text_column_ = 1;
@@ -96,6 +100,7 @@ void Vga::out_text(std::string_view text) {
       default:
         break;
     }
+    if (text_column_ > columns) text_column_ = 1, next_row();
     draw_glyph_cell(static_cast<unsigned char>(ch));
     if (++text_column_ > columns) text_column_ = 1, next_row();
   }

@@ -1,6 +1,7 @@
 // The text grid: cells, wrapping, control characters, scrolling and the console.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -131,6 +132,19 @@ TEST_F(VgaText, PositionsOffTheGridDrawNothing) {
   }
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 320; ++x) ASSERT_EQ(vga.get_pixel(x, y), 0);
+
+  // Far beyond the edges the text goes on at the next row, the last one at most.
+  vga.set_text_position(3, INT_MAX);
+  vga.out_text("a");
+  expect_cell(4, 1, 'a', 15);
+  vga.set_text_position(INT_MAX, INT_MAX);
+  vga.out_text("b\b\b\n");
+  expect_cell(2, 1, 'a', 15);  // scrolled up twice: before 'b' and by its '\n'
+  expect_cell(24, 1, 'b', 15);
+  EXPECT_EQ(vga.text_row(), 25);
+  vga.set_text_position(INT_MIN, INT_MIN);
+  vga.out_text("\b\n");
+  EXPECT_EQ(vga.text_row(), INT_MIN + 1);
 }
 
 }  // namespace
