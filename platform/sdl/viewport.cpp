@@ -34,9 +34,16 @@ void window_to_pixel(const Viewport& view, int mode_width, int mode_height, int 
   y = map(window_y, view.y, view.height, mode_height);
 }
 
+// The middle of the window pixels that map back to the pixel, so that the
+// round trip holds for fractional scales too.
 void pixel_to_window(const Viewport& view, int mode_width, int mode_height, int x, int y, int& window_x, int& window_y) {
-  window_x = view.x + static_cast<int>((2 * static_cast<int64_t>(x) + 1) * view.width / (2 * static_cast<int64_t>(mode_width)));
-  window_y = view.y + static_cast<int>((2 * static_cast<int64_t>(y) + 1) * view.height / (2 * static_cast<int64_t>(mode_height)));
+  const auto map = [](int pixel, int origin, int size, int pixels) {
+    const auto first_at = [&](int64_t p) { return (p * size + pixels - 1) / pixels; };
+    const int64_t first = first_at(pixel), last = std::max(first, first_at(pixel + 1) - 1);
+    return origin + static_cast<int>((first + last) / 2);
+  };
+  window_x = map(x, view.x, view.width, mode_width);
+  window_y = map(y, view.y, view.height, mode_height);
 }
 
 }  // namespace platform::sdl
