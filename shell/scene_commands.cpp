@@ -1,0 +1,235 @@
+// New scene, the group display step, the selection commands and the labels.
+// Texts and positions are the program's own.
+#include "shell/scene_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "model/list_window.h"
+#include "model/scene.h"
+#include "shell/buttons.h"
+#include "shell/modeller.h"
+#include "shell/pictures.h"
+#include "shell/status_line.h"
+#include "shell/view_commands.h"
+#include "views/draw.h"
+#include "views/redraw.h"
+#include "views/shape_label.h"
+#include "views/transform.h"
+
+namespace shell {
+namespace {
+
+const model::Group& current_group(const Modeller& m) { return m.scene.groups[static_cast<std::size_t>(m.scene.current_group)]; }
+
+bool three_view_layout(const Modeller& m) { return m.icons[SLOT_XY_WINDOW].state == BUTTON_AREA; }
+
+// The marker in every visible window, the current view kept.
+void toggle_marker_everywhere(Modeller& m) {
+  if (!three_view_layout(m)) {
+    toggle_marker(m);
+    return;
+  }
+  int saved = m.view.view_mode;
+  for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
+    views::select_view_area(m, view);
+    toggle_marker(m);
+  }
+  views::select_view_area(m, saved);
+}
+
+void load_strip_page(Modeller& m, const char* picture) {
+  m.mouse.hide();
+  load_picture(m, picture, 64, 451, 0);
+  m.vga.set_colour(8);
+  m.vga.move_to(64, 479);
+  m.vga.line_to(640, 479);
+  m.mouse.show();
+}
+
+}  // namespace
+
+void print_group_name(Modeller& m) {
+  m.vga.set_text_colour(9);
+  m.vga.set_text_position(1, 10);
+  m.vga.out_text("         ");
+  m.vga.set_text_position(1, 10);
+  m.vga.out_text(current_group(m).name);
+}
+
+void update_group_label(Modeller& m) {
+  IconButton& label = m.icons[SLOT_GROUP_LABEL];
+  model::set_text(label.label, current_group(m).name);
+  draw_button(m, label, 1);
+  print_group_name(m);
+}
+
+int run_list_box(Modeller& m, int count, int mode) {
+  m.vga.set_colour(15);
+  m.mouse.hide();
+  bool saved = save_screen_rectangle(m, 384, 235, 544, 352);
+  m.vga.rectangle(platform::Fill::Border, 384, 235, 544, 352);
+  m.mouse.show();
+  int choice = model::list_window(m, count, 16, 22, 50, 2, mode);
+  if (saved) {
+    m.mouse.hide();
+    restore_screen_rectangle(m, 384, 235);
+    m.mouse.show();
+  }
+  return choice;
+}
+
+void new_scene(Modeller& m) {
+  if (confirm_box(m, "New scene ?", 270, 180, 3, 4) != 1) return;
+  load_strip_page(m, "vexaim01.img");
+  m.shell.animation_page = false;
+  model::reset_scene(m.scene);
+  update_group_label(m);
+  draw_view_area(m);
+  clear_status_line(m);
+}
+
+void set_group_display_step(Modeller& m) {
+  show_status(m, "Input the new 'Groupe Shape' display step : ");
+  std::string answer;
+  input_line(m, 28, 60, 10, 2, answer);
+  int step = answer == "No" ? 1 : leading_integer(answer.c_str());
+  // The drawing walks a group's triangles with this stride: a step below 1
+  // would never end, so it becomes 1 like the 0 it always replaced.
+  m.shell.group_shape_step = static_cast<int16_t>(std::clamp(step, 1, 32767));
+}
+
+void choose_shape_from_list(Modeller& m) {
+  ChoiceList& list = m.choices;
+  list.set_text(0, "Reserved");
+  for (int s = 1; s <= m.scene.shape_count; ++s) {
+    const model::Shape& shape = m.scene.shapes[static_cast<std::size_t>(s)];
+    char entry[CHOICE_ENTRY_SIZE];
+    std::snprintf(entry, sizeof entry, "(%i)-%s", shape.group, shape.name);
+    list.set_text(s, entry);
+  }
+  m.vga.set_colour(15);
+  m.mouse.hide();
+  bool saved = save_screen_rectangle(m, 384, 235, 544, 352);
+  m.vga.rectangle(platform::Fill::Border, 384, 235, 544, 352);
+  m.mouse.show();
+  int choice = model::list_window(m, m.scene.shape_count + 1, 16, 22, 50, 2, 0);
+  if (choice >= 0 && choice <= m.scene.shape_count) {
+    toggle_marker(m);
+    m.scene.active_shape = static_cast<uint16_t>(choice);
+    views::update_shape_label(m);
+    if (m.shell.group_filter) {
+      m.scene.current_group = m.scene.shapes[static_cast<std::size_t>(choice)].group;
+      update_group_label(m);
+      draw_view_area(m);
+      draw_scene_in_view_area(m);
+    }
+    toggle_marker(m);
+  }
+  print_group_name(m);
+  // Deliberate: the list's rectangle is put back last, over what the choice
+  // redrew, as it always was.
+  if (saved) {
+    m.mouse.hide();
+    restore_screen_rectangle(m, 384, 235);
+    m.mouse.show();
+  }
+}
+
+void step_shape_in_group(Modeller& m, int direction) {
+  model::Scene& scene = m.scene;
+  toggle_marker_everywhere(m);
+  int count = scene.shape_count;
+  int group = scene.current_group;
+  auto in_group = [&](int s) { return scene.shapes[static_cast<std::size_t>(s)].group == group; };
+  int found = 0;
+  if (direction < 0) {
+    for (int s = scene.active_shape - 1; s >= 1 && !found; --s)
+      if (in_group(s)) found = s;
+    for (int s = count; s >= 1 && !found; --s)
+      if (in_group(s)) found = s;
+  } else {
+    for (int s = scene.active_shape + 1; s <= count && !found; ++s)
+      if (in_group(s)) found = s;
+    for (int s = 1; s <= count && !found; ++s)
+      if (in_group(s)) found = s;
+  }
+  if (found) {
+    scene.active_shape = static_cast<uint16_t>(found);
+  } else {
+    show_status(m, "No Shape found in groupe %i", group);
+    if (direction < 0 && scene.active_shape < 1) scene.active_shape = static_cast<uint16_t>(count);
+    if (direction > 0 && scene.active_shape > count) scene.active_shape = 1;
+  }
+  toggle_marker_everywhere(m);
+  views::update_shape_label(m);
+}
+
+void choose_current_group(Modeller& m, int code) {
+  model::Scene& scene = m.scene;
+  for (int g = 0; g < model::MAX_GROUPS; ++g) {
+    int members = 0;
+    for (int s = 1; s <= scene.shape_count; ++s)
+      if (scene.shapes[static_cast<std::size_t>(s)].group == g) ++members;
+    char entry[CHOICE_ENTRY_SIZE];
+    std::snprintf(entry, sizeof entry, "%i<%i>%s", g, members, scene.groups[static_cast<std::size_t>(g)].name);
+    m.choices.set_text(g, entry);
+  }
+  if (code == SLOT_GROUP_LABEL) show_status(m, "Arrow Keys To Select The Actif Groupe [ENTER] Valide");
+  int choice = run_list_box(m, model::MAX_GROUPS, 0);
+  if (choice >= 0 && choice < model::MAX_GROUPS) {
+    scene.current_group = static_cast<int16_t>(choice);
+    clear_status_line(m);
+    update_group_label(m);
+  }
+  int first = 0;
+  for (int s = 1; s <= scene.shape_count && !first; ++s)
+    if (scene.shapes[static_cast<std::size_t>(s)].group == scene.current_group) first = s;
+  if (first) {
+    toggle_marker(m);
+    scene.active_shape = static_cast<uint16_t>(first);
+    views::update_shape_label(m);
+    toggle_marker(m);
+  }
+  if (m.shell.group_filter && choice >= 0) {
+    if (scene.current_group != 0)
+      scene.view_pan = {0.0f, 0.0f, 0.0f};
+    else
+      scene.view_pan = m.shell.master_pan;
+  }
+  print_group_name(m);
+  draw_view_area(m);
+  m.view.full_draw = true;
+  draw_scene_in_view_area(m);
+  m.view.full_draw = false;
+  if (!first)
+    scene.active_shape = 0;
+  else
+    toggle_marker(m);
+}
+
+void apply_colour_swatch(Modeller& m, int code, int buttons) {
+  int16_t colour = m.icons[code].colour;
+  if (buttons == 1) {
+    m.scene.shapes[m.scene.active_shape].colour_index = colour;
+    m.scene.current_colour = colour;
+    if (m.view.three_view)
+      views::redraw_views(m);
+    else
+      views::draw_shape(m, m.icons[SLOT_VIEW_AREA], m.scene.active_shape);
+    views::update_shape_label(m);
+  } else if (buttons == 2) {
+    m.icons[SLOT_VIEW_AREA].colour = colour;
+    m.icons[SLOT_SINGLE_WINDOW].colour = colour;
+    if (m.scene.shape_count == 0) draw_view_area(m);
+    m.shell.redraw_pending = true;
+  }
+}
+
+void show_animation_page(Modeller& m) {
+  load_strip_page(m, "vexaim04.img");
+  m.shell.animation_page = true;
+}
+
+}  // namespace shell

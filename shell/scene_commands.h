@@ -1,0 +1,35 @@
+// Scene commands the main loop carries out itself: New scene, the group
+// display step, moving the selection between shapes and groups, the colour
+// swatches and the label of the current group.
+#pragma once
+
+namespace shell {
+
+struct Modeller;
+
+// Code 93: "New scene ?"; on Yes the scene store is emptied and the main
+// page of the icon strip returns. Zoom, layout and toggles stay.
+void new_scene(Modeller& m);
+// Code 148, right: the stride of group-instance drawing, at least 1.
+void set_group_display_step(Modeller& m);
+// Codes 6 and 7, right: the shape list.
+void choose_shape_from_list(Modeller& m);
+// Codes 6 (forward, +1) and 7 (backward, -1), left: the next shape of the
+// current group, wrapping around.
+void step_shape_in_group(Modeller& m, int direction);
+// Code 111: the group list.
+void choose_current_group(Modeller& m, int code);
+// Codes 120..135: left colours the active shape, right the view background.
+void apply_colour_swatch(Modeller& m, int code, int buttons);
+// Code 92: the animation page of the icon strip.
+void show_animation_page(Modeller& m);
+
+// Button 111 shows the current group's name, which is also printed at row 1.
+void update_group_label(Modeller& m);
+void print_group_name(Modeller& m);
+
+// The list box of the scene commands: the choice list's first `count`
+// entries in the list window over a saved rectangle; the chosen index or -1.
+int run_list_box(Modeller& m, int count, int mode);
+
+}  // namespace shell

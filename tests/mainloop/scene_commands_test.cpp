@@ -1,0 +1,98 @@
+// New scene, the group display step and stepping through the shapes of the
+// current group.
+#include <gtest/gtest.h>
+
+#include "platform/keyboard.h"
+#include "shell/scene_commands.h"
+#include "tests/mainloop/loop_fixture.h"
+
+namespace {
+
+using loop_test::LoopTest;
+
+TEST_F(LoopTest, NewSceneAskedYesEmptiesTheSceneAndKeepsTheView) {
+  add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
+  add_shape("Cube2", {-1, 1, -1, 1, -1, 1});
+  m.scene.current_group = 0;
+  m.scene.zoom = 20.0f;
+  m.shell.animation_page = true;
+  click(93);
+  answer(false).wait(600);
+  ASSERT_TRUE(run_loop());
+  EXPECT_EQ(m.scene.shape_count, 2);
+  click(93);
+  answer(true).wait(600);
+  ASSERT_TRUE(run_loop());
+  EXPECT_EQ(m.scene.shape_count, 0);
+  EXPECT_EQ(m.scene.active_shape, 0);
+  EXPECT_EQ(m.scene.triangle_count, 0);
+  EXPECT_FALSE(m.shell.animation_page);
+  EXPECT_FLOAT_EQ(m.scene.zoom, 20.0f);
+  EXPECT_STREQ(m.icons[111].label, "Master");
+}
+
+struct StepCase {
+  const char* typed;
+  int expected;
+};
+
+class GroupStepTest : public LoopTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(GroupStepTest, StepIsAtLeastOne) {
+  m.shell.group_shape_step = 7;
+  std::string typed = GetParam().typed;
+  if (typed == "\x1b")
+    script().key(platform::KEY_ESCAPE);
+  else
+    script().type(typed).key(platform::KEY_ENTER);
+  run([&] { shell::set_group_display_step(m); });
+  EXPECT_EQ(m.shell.group_shape_step, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, GroupStepTest,
+                         ::testing::Values(StepCase{"3", 3}, StepCase{"0", 1}, StepCase{"-4", 1}, StepCase{"\x1b", 1},
+                                           StepCase{"99999999999", 32767}));
+
+TEST_F(LoopTest, StepThroughTheCurrentGroupWrapsAround) {
+  add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
+  add_shape("B", {-1, 1, -1, 1, -1, 1}, 2);
+  add_shape("C", {-1, 1, -1, 1, -1, 1}, 0);
+  m.scene.active_shape = 3;
+  shell::step_shape_in_group(m, +1);
+  EXPECT_EQ(m.scene.active_shape, 1);
+  EXPECT_STREQ(m.icons[94].label, "A");
+  shell::step_shape_in_group(m, -1);
+  EXPECT_EQ(m.scene.active_shape, 3);
+  shell::step_shape_in_group(m, -1);
+  EXPECT_EQ(m.scene.active_shape, 1);
+  m.scene.current_group = 2;
+  shell::step_shape_in_group(m, +1);
+  EXPECT_EQ(m.scene.active_shape, 2);
+  shell::step_shape_in_group(m, +1);  // alone in its group
+  EXPECT_EQ(m.scene.active_shape, 2);
+}
+
+TEST_F(LoopTest, StepInAnEmptyGroupSaysSoAndKeepsTheShape) {
+  add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
+  m.scene.current_group = 5;
+  for (int direction : {+1, -1}) {
+    shell::step_shape_in_group(m, direction);
+    EXPECT_EQ(m.scene.active_shape, 1);
+    EXPECT_EQ(text(28, 15, 26), "No Shape found in groupe 5");
+  }
+}
+
+TEST_F(LoopTest, ColourSwatchColoursTheShapeOrTheBackground) {
+  add_shape("A", {-1, 1, -1, 1, -1, 1});
+  click(120);
+  ASSERT_TRUE(run_loop());
+  EXPECT_EQ(m.scene.shapes[1].colour_index, 4);
+  EXPECT_EQ(m.scene.current_colour, 4);
+  EXPECT_EQ(m.icons[94].colour, 4);
+  click(121, 2);
+  ASSERT_TRUE(run_loop());
+  EXPECT_EQ(m.icons[41].colour, 2);
+  EXPECT_EQ(m.scene.shapes[1].colour_index, 4);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The rotate-move-scale panel's screen and mouse loop. While it runs it owns
+// the mouse: only the active icon records react, a held button acts once,
+// and the shape is shown as an XOR box of its local bounds under the
+// candidate transform, redrawn after every change.
+#include <cmath>
+#include <string>
+
+#include "pov/extent.h"
+#include "shell/buttons.h"
+#include "shell/modeller.h"
+#include "shell/pointer_guard.h"
+#include "views/shape_label.h"
+#include "shell/status_line.h"
+#include "shell/view_commands.h"
+#include "tools/rms_panel.h"
+#include "views/draw.h"
+
+namespace tools {
+namespace {
+
+using shell::Modeller;
+
+// The panel's own buttons, activated while it is open (6 and 7 belong to the
+// main screen and stay active).
+constexpr int PANEL_BUTTONS[] = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147};
+constexpr const char* PANEL_HELP = "{Left} Dynamic Transformations {Right} Direct Input Value";
+
+struct Panel {
+  Modeller& m;
+  Transform candidate, drawn;
+  std::array<float, 6> bounds{};
+  float scale_step = MIN_SCALE;
+  bool open = true;
+
+  int active() const { return m.scene.active_shape; }
+  model::Shape& shape() { return m.scene.shapes[static_cast<std::size_t>(active())]; }
+
+  void draw_preview(const Transform& t) {
+    views::draw_box_preview(m, {bounds[0], bounds[2], bounds[4]}, {bounds[1], bounds[3], bounds[5]}, t.rotation_x, t.rotation_y,
+                            t.rotation_z, {t.scale_x, t.scale_y, t.scale_z}, {t.translation_x, t.translation_y, t.translation_z});
+  }
+
+  void refresh_scale_step() {
+    pov::ShapeExtent extent = pov::compute_shape_extent(m, active());
+    scale_step = scale_step_for(candidate.scale_x, extent.hx, m.tools.scale_increment, scale_step);
+  }
+
+  void load_active_shape() {
+    bounds = shape_local_bounds(m.scene, active());
+    candidate = drawn = transform_of(shape());
+    refresh_scale_step();
+  }
+
+  void set_buttons(uint16_t state) {
+    for (int slot : PANEL_BUTTONS) {
+      m.icons[slot].state = state;
+      if (state != shell::BUTTON_INACTIVE) shell::draw_button(m, m.icons[slot], 1);
+    }
+  }
+
+  void redraw_preview_if_changed() {
+    if (candidate == drawn) return;
+    shell::PointerHidden hidden(m.mouse);
+    draw_preview(drawn);
+    draw_preview(candidate);
+    drawn = candidate;
+  }
+
+  // The answer of the panel's text field, or nullptr for "No".
+  bool ask(const char* prompt, int column, std::string& answer) {
+    shell::show_status(m, "%s", prompt);
+    answer.clear();
+    shell::input_line(m, 28, column, 20, 2, answer);
+    return answer != "No";
+  }
+
+  void ask_rotation(const char* prompt, int16_t& value) {
+    std::string answer;
+    // Deliberate: the remainder keeps its sign, so -30 stays -30; the
+    // transform brings negative angles into range when it draws.
+    if (ask(prompt, 50, answer)) value = static_cast<int16_t>(shell::leading_integer(answer.c_str()) % 360);
+  }
+
+  void ask_float(const char* prompt, int column, float& value) {
+    std::string answer;
+    if (ask(prompt, column, answer)) value = shell::leading_float(answer.c_str());
+  }
+
+  // The typed size is the wanted half extent along the axis, in scene units.
+  void ask_size(const char* prompt, int axis, float& scale) {
+    std::string answer;
+    if (!ask(prompt, 50, answer)) return;
+    float size = shell::leading_float(answer.c_str());
+    if (size == 0.0f) return;
+    bounds = shape_local_bounds(m.scene, active());
+    float extent = bounds[static_cast<std::size_t>(2 * axis + 1)] - bounds[static_cast<std::size_t>(2 * axis)];
+    if (extent == 0.0f) {
+      shell::show_status_for(m, 1000, "No size along this axis : the scale is kept");
+      return;
+    }
+    scale = size * 2.0f / extent;
+  }
+
+  void step_to(int direction) {
+    store_transform(shape(), candidate);
+    {
+      shell::PointerHidden hidden(m.mouse);
+      draw_preview(drawn);
+    }
+    views::draw_shape(m, m.icons[shell::SLOT_VIEW_AREA], active());
+    int next = active() + direction;
+    if (next > m.scene.shape_count) next = 1;
+    if (next < 1) next = m.scene.shape_count;
+    m.scene.active_shape = static_cast<uint16_t>(next);
+    views::update_shape_label(m);
+    load_active_shape();
+    shell::PointerHidden hidden(m.mouse);
+    draw_preview(candidate);
+  }
+
+  void close(bool keep) {
+    if (keep) store_transform(shape(), candidate);
+    set_buttons(shell::BUTTON_INACTIVE);
+    {
+      shell::PointerHidden hidden(m.mouse);
+      draw_preview(drawn);
+    }
+    if (keep) views::draw_shape(m, m.icons[shell::SLOT_VIEW_AREA], active());
+    shell::draw_view_area(m);
+    m.view.full_draw = true;
+    shell::draw_scene_in_view_area(m);
+    m.view.full_draw = false;
+    shell::toggle_marker(m);
+    open = false;
+  }
+
+  void left_click(int code) {
+    Transform& c = candidate;
+    ToolState& inc = m.tools;
+    switch (code) {
+      case 16: c.rotation_x = rotation_plus(c.rotation_x, inc.rotation_increment); break;
+      case 17: c.rotation_x = rotation_minus(c.rotation_x, inc.rotation_increment); break;
+      case 18: c.rotation_y = rotation_plus(c.rotation_y, inc.rotation_increment); break;
+      case 19: c.rotation_y = rotation_minus(c.rotation_y, inc.rotation_increment); break;
+      case 20: c.rotation_z = rotation_plus(c.rotation_z, inc.rotation_increment); break;
+      case 21: c.rotation_z = rotation_minus(c.rotation_z, inc.rotation_increment); break;
+      case 10: c.translation_x += inc.translation_increment; break;
+      case 11: c.translation_x -= inc.translation_increment; break;
+      case 12: c.translation_y += inc.translation_increment; break;
+      case 13: c.translation_y -= inc.translation_increment; break;
+      case 14: c.translation_z += inc.translation_increment; break;
+      case 15: c.translation_z -= inc.translation_increment; break;
+      case 34: c.scale_x = bounded_scale(c.scale_x + scale_step); break;
+      case 35: c.scale_x = bounded_scale(c.scale_x - scale_step); break;
+      case 36: c.scale_y = bounded_scale(c.scale_y + scale_step); break;
+      case 37: c.scale_y = bounded_scale(c.scale_y - scale_step); break;
+      case 38: c.scale_z = bounded_scale(c.scale_z + scale_step); break;
+      case 39: c.scale_z = bounded_scale(c.scale_z - scale_step); break;
+      // Deliberate: the all-scales buttons have no lower bound, so a shape
+      // can be turned inside out with them.
+      case 143: c.scale_x += scale_step; c.scale_y += scale_step; c.scale_z += scale_step; break;
+      case 142: c.scale_x -= scale_step; c.scale_y -= scale_step; c.scale_z -= scale_step; break;
+      case 8: {
+        std::string answer;
+        if (ask("Input the new rotation incrementation (1\xF8)->360\xF8", 70, answer)) {
+          int value = shell::leading_integer(answer.c_str());
+          inc.rotation_increment = static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+        }
+        shell::show_status(m, "%s", PANEL_HELP);
+        break;
+      }
+      case 9:
+        ask_float("Input the new translation incrementation :", 60, inc.translation_increment);
+        shell::show_status(m, "%s", PANEL_HELP);
+        break;
+      case 33:
+        ask_float("Input the new scale incrementation ", 60, inc.scale_increment);
+        refresh_scale_step();
+        shell::show_status(m, "%s", PANEL_HELP);
+        break;
+      case 146: close(true); break;
+      case 147: close(false); break;
+      case 6: step_to(+1); break;
+      case 7: step_to(-1); break;
+      default: break;
+    }
+  }
+
+  void right_click(int code) {
+    Transform& c = candidate;
+    switch (code) {
+      case 10: case 11: ask_float("Input the new X axis Translation : ", 50, c.translation_x); break;
+      case 12: case 13: ask_float("Input the new Y axis Translation : ", 50, c.translation_y); break;
+      case 14: case 15: ask_float("Input the new Z axis Translation : ", 50, c.translation_z); break;
+      case 16: case 17: ask_rotation("Input the new X axis rotation : ", c.rotation_x); break;
+      case 18: case 19: ask_rotation("Input the new Y axis rotation : ", c.rotation_y); break;
+      case 20: case 21: ask_rotation("Input the new Z axis rotation : ", c.rotation_z); break;
+      case 34: case 35: ask_size("Input the new X axis Scale : ", 0, c.scale_x); break;
+      case 36: case 37: ask_size("Input the new Y axis Scale : ", 1, c.scale_y); break;
+      case 38: case 39: ask_size("Input the new Z axis Scale : ", 2, c.scale_z); break;
+      default: return;
+    }
+    shell::show_status(m, "%s", PANEL_HELP);
+  }
+};
+
+}  // namespace
+
+void run_rms_panel(Modeller& m) {
+  Panel panel{m, {}, {}};
+  {
+    shell::PointerHidden hidden(m.mouse);
+    m.vga.set_colour(5);
+    m.vga.rectangle(platform::Fill::Interior, 67, 336, 207, 416);
+    m.vga.set_colour(14);
+    m.vga.rectangle(platform::Fill::Border, 67, 336, 207, 416);
+  }
+  shell::toggle_marker(m);
+  panel.load_active_shape();
+  panel.set_buttons(shell::BUTTON_ACTIVE);
+  shell::show_status(m, "%s", PANEL_HELP);
+  {
+    shell::PointerHidden hidden(m.mouse);
+    panel.draw_preview(panel.candidate);
+  }
+  m.mouse.show();
+
+  int px, py, pb;
+  m.mouse.read(px, py, pb);
+  while (panel.open) {
+    int x, y, b;
+    m.mouse.read(x, y, b);
+    if (x == px && y == py && b == pb) continue;
+    px = x;
+    py = y;
+    pb = b;
+    for (int slot = 0; slot < shell::ICON_TABLE_SIZE && panel.open; ++slot) {
+      const shell::IconButton& record = m.icons[slot];
+      if (record.state == shell::BUTTON_INACTIVE || shell::hit_button(record, x, y) == -1) continue;
+      if (b == 1) panel.left_click(record.code);
+      if (b == 2) panel.right_click(record.code);
+      if (panel.open) panel.redraw_preview_if_changed();
+    }
+  }
+}
+
+}  // namespace tools

@@ -1,0 +1,68 @@
+// The information window of the active shape, and its renaming. The window
+// is drawn over a saved rectangle and leaves the screen as it found it.
+#include <string>
+
+#include "model/scene.h"
+#include "pov/extent.h"
+#include "shell/modeller.h"
+#include "shell/pictures.h"
+#include "shell/pointer_guard.h"
+#include "views/shape_label.h"
+#include "shell/status_line.h"
+#include "views/picking.h"
+
+namespace views {
+
+void show_shape_info(shell::Modeller& m) {
+  model::Scene& scene = m.scene;
+  int slot = scene.active_shape;
+  model::Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
+  bool saved;
+  {
+    shell::PointerHidden hidden(m.mouse);
+    saved = shell::save_screen_rectangle(m, 68, 265, 400, 434);
+    m.vga.set_colour(0);
+    m.vga.rectangle(platform::Fill::Interior, 68, 265, 400, 424);
+    m.vga.set_colour(14);
+    m.vga.rectangle(platform::Fill::Border, 68, 265, 400, 424);
+  }
+  pov::ShapeExtent extent = pov::compute_shape_extent(m, slot);
+  int used = shape.end_triangle - shape.first_triangle + (shape.first_triangle == 0 ? 1 : 0);
+  // A group number from a damaged file must not reach past the table.
+  const char* group_name = shape.group >= 0 && shape.group < model::MAX_GROUPS ? scene.groups[static_cast<std::size_t>(shape.group)].name : "";
+  platform::Vga& vga = m.vga;
+  vga.set_text_colour(15);
+  int row = 18;
+  auto line = [&](auto... args) {
+    vga.set_text_position(row++, 11);
+    vga.out_textf(args...);
+  };
+  line("Triangle : [%i]at[%i] [%i]/[%i]", shape.first_triangle, shape.end_triangle, scene.triangle_count,
+       int(scene.block_count) * model::TRIANGLES_PER_BLOCK);
+  line("Shapes {%i} : %s Status : %i ", slot, shape.name, shape.kind);
+  line("Rot  : %i %i %i %s", shape.rotation_x, shape.rotation_y, shape.rotation_z, shape.orbital == model::ORBITAL ? "Orbital" : "No Orbital");
+  line("Trans: %.4f %.4f %.4f", double(shape.translation_x), double(shape.translation_y), double(shape.translation_z));
+  line("Scale: %.4f %.4f %.4f", double(extent.hx), double(extent.hy), double(extent.hz));
+  line("Color: %.3f %.3f %.3f %.3f", double(shape.colour_red), double(shape.colour_green), double(shape.colour_blue), double(shape.alpha));
+  line("texture : %s", shape.texture_name);
+  line("Nb of triangle used : %i", used);
+  line("Shape in Groupe <%i> %s", shape.group, group_name);
+
+  shell::clear_status_line(m);
+  if (shape.kind == model::SHAPE_EXTRA) {
+    shell::show_status(m, "Extra POV primitive, Shape name : %s (Press a Key)", shape.name);
+    shell::wait_key(m);
+  } else {
+    shell::show_status(m, "Input the new shape name or ESC : ");
+    std::string name = shape.name;
+    shell::input_line(m, 28, 50, 7, 3, name);
+    if (name != "No") model::set_text(shape.name, name.c_str());
+  }
+  views::update_shape_label(m);
+  if (saved) {
+    shell::PointerHidden hidden(m.mouse);
+    shell::restore_screen_rectangle(m, 68, 265);
+  }
+}
+
+}  // namespace views
