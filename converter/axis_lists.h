@@ -1,0 +1,71 @@
+// The groups of a record and their three lists of triangles, one per axis,
+// kept sorted by the triangles' centroids on that axis.
+//
+// The old program kept each list as a circular linked list of nodes. Here a
+// group's lists are one range [begin, begin + count) in each of three flat
+// arrays: splitting a group keeps the left part in place and the right part
+// in the rest of the range (a stable partition keeps all three lists
+// sorted), so the lists, their orders and the splits are the same, without a
+// node per triangle and without chasing pointers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "converter/geometry.h"
+#include "converter/mesh.h"
+
+namespace converter {
+
+// An entry of the X list, carrying the triangle's smallest and largest corner
+// coordinate on every axis: boxes are recomputed from the X list alone.
+struct XEntry {
+  uint32_t triangle;
+  Point lo, hi;
+};
+
+// An entry of the Y or Z list: the triangle's extremes on that list's axis.
+struct AxisEntry {
+  uint32_t triangle;
+  float lo, hi;
+};
+
+struct Group {
+  uint32_t begin = 0;
+  uint32_t count = 0;
+  Box box;
+  double area = 0.0;
+  uint32_t palette = 0;
+  bool final = false;
+};
+
+struct GroupTable {
+  // In creation order. The old program put every new group at the front of
+  // its group list, so list order is this order reversed: newest first.
+  std::vector<Group> groups;
+  std::vector<XEntry> x;
+  std::vector<AxisEntry> y, z;
+
+  float lo(int axis, uint32_t position) const {
+    return axis == 0 ? x[position].lo[0] : axis == 1 ? y[position].lo : z[position].lo;
+  }
+  float hi(int axis, uint32_t position) const {
+    return axis == 0 ? x[position].hi[0] : axis == 1 ? y[position].hi : z[position].hi;
+  }
+};
+
+// Files every triangle in its colour's group, each list in input order; the
+// lists are not sorted yet. False when memory runs out.
+bool lay_out_groups(const MeshBuilder& mesh, GroupTable& table);
+
+// Sorts each group's lists in ascending order of the centroid coordinate on
+// the list's axis, (a + b + c) * (1/3) in double. The old program left the
+// order of equal centroids open; this sort is stable, so equal centroids keep
+// input order. Then recomputes every group's box, area and count. False when
+// memory runs out.
+bool sort_groups(const std::vector<Point>& points, const std::vector<Triangle>& triangles, GroupTable& table);
+
+// The box and area of a group from its X list, corners met in list order.
+void recompute_group(const GroupTable& table, Group& group);
+
+}  // namespace converter

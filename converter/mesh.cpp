@@ -1,0 +1,97 @@
+// Building the indexed mesh of one record; see mesh.h.
+#include "converter/mesh.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace converter {
+namespace {
+
+uint32_t bits_of(float value) {
+  float normal = value + 0.0f;  // -0.0 and 0.0 are one colour
+  uint32_t bits;
+  std::memcpy(&bits, &normal, sizeof bits);
+  return bits;
+}
+
+bool same_colour(const Colour& a, const Colour& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+bool is_degenerate(const float* c) {
+  double ux = static_cast<double>(c[0]) - c[3], uy = static_cast<double>(c[1]) - c[4],
+         uz = static_cast<double>(c[2]) - c[5];
+  double vx = static_cast<double>(c[0]) - c[6], vy = static_cast<double>(c[1]) - c[7],
+         vz = static_cast<double>(c[2]) - c[8];
+  double nx = uy * vz - uz * vy;
+  double ny = uz * vx - ux * vz;
+  double nz = ux * vy - uy * vx;
+  // Finite float corners cannot overflow or underflow these squares in
+  // double, so the length is 0 exactly when the cross product is.
+  return std::sqrt(nx * nx + ny * ny + nz * nz) == 0.0;
+}
+
+}  // namespace
+
+const char* message_for(AddResult result) {
+  switch (result) {
+    case AddResult::NoMemoryForVertices:
+      return "Insufficient memory for verticies.\n";
+    case AddResult::NoMemoryForPalette:
+      return "Insufficient memory to expand palette table.";
+    case AddResult::NoMemoryForTriangles:
+      return "Insufficient memory for new triangles.";
+    default:
+      return "";
+  }
+}
+
+size_t MeshBuilder::ColourHash::operator()(const ColourKey& k) const {
+  uint64_t h = k.r * 0x9E3779B97F4A7C15ull;
+  h ^= (h >> 29) ^ (k.g * 0xC2B2AE3D27D4EB4Full);
+  h ^= (h >> 31) ^ (k.b * 0x165667B19E3779F9ull);
+  return static_cast<size_t>(h ^ (h >> 32));
+}
+
+uint32_t MeshBuilder::palette_number(const Colour& colour) {
+  // Most meshes have one colour, and coloured ones come in runs.
+  if (last_palette_ != UINT32_MAX && same_colour(palette[last_palette_], colour)) return last_palette_;
+  ColourKey key{bits_of(colour.red), bits_of(colour.green), bits_of(colour.blue)};
+  auto found = palette_lookup_.find(key);
+  if (found != palette_lookup_.end()) return last_palette_ = found->second;
+  uint32_t number = static_cast<uint32_t>(palette.size());
+  palette.push_back(colour);
+  palette_lookup_.emplace(key, number);
+  return last_palette_ = number;
+}
+
+AddResult MeshBuilder::add_triangle(const float corners[9], const Colour& colour) {
+  if (is_degenerate(corners)) return AddResult::Degenerate;
+  Triangle triangle;
+  try {
+    for (int i = 0; i < 3; ++i)
+      triangle.corner[i] = vertices.find_vertex(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+  } catch (const std::bad_alloc&) {
+    return AddResult::NoMemoryForVertices;
+  }
+  uint32_t group;
+  try {
+    group = palette_number(colour);
+  } catch (const std::bad_alloc&) {
+    return AddResult::NoMemoryForPalette;
+  }
+  try {
+    triangles.push_back(triangle);
+    triangle_group.push_back(group);
+  } catch (const std::bad_alloc&) {
+    return AddResult::NoMemoryForTriangles;
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    box.widen(axis, smallest_of(corners[axis], corners[3 + axis], corners[6 + axis]),
+              largest_of(corners[axis], corners[3 + axis], corners[6 + axis]));
+  }
+  return AddResult::Added;
+}
+
+}  // namespace converter

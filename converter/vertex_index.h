@@ -1,0 +1,37 @@
+// The vertex table of one record: corners with exactly equal coordinates are
+// one vertex, numbered in the order first seen. The old program found them
+// through 500 hash buckets of linked lists; an open-addressing table gives the
+// same numbering (equal points always met in one bucket there) in constant
+// time per corner. Vertex numbers are 32-bit: the old 16-bit ones wrapped
+// beyond 65535 vertices and wrote wrong meshes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "converter/geometry.h"
+
+namespace converter {
+
+class VertexIndex {
+ public:
+  // The number of the vertex at (x, y, z), appending it when new. Equality is
+  // float equality: 0.0 and -0.0 are one vertex, which keeps the value first
+  // seen; no tolerance is applied.
+  uint32_t find_vertex(float x, float y, float z);
+
+  const std::vector<Point>& points() const { return points_; }
+  uint32_t count() const { return static_cast<uint32_t>(points_.size()); }
+
+  // Drops the lookup table once all corners are in; the points stay.
+  void release_lookup();
+
+ private:
+  void grow();
+
+  std::vector<Point> points_;
+  std::vector<uint32_t> slots_;  // vertex number + 1, 0 for a free slot
+  uint64_t mask_ = 0;
+};
+
+}  // namespace converter

@@ -1,0 +1,112 @@
+// Angles and vertex normals: which neighbours a corner is smoothed with.
+#include "converter/normals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "converter/axis_lists.h"
+#include "converter/mesh.h"
+
+namespace {
+
+using converter::Vector;
+
+TEST(Normals, AngleBetween) {
+  struct Case {
+    const char* name;
+    Vector a, b;
+    double degrees;
+  };
+  const Case cases[] = {
+      {"same direction", {0, 0, 2}, {0, 0, 1}, 0.0},
+      {"right angle", {1, 0, 0}, {0, 3, 0}, 90.0},
+      {"opposite", {0, 1, 0}, {0, -1, 0}, 180.0},
+      {"zero vector first", {0, 0, 0}, {1, 0, 0}, 0.0},
+      {"zero vector second", {1, 0, 0}, {0, 0, 0}, 0.0},
+      {"sixty degrees", {1, 0, 0}, {0.5, std::sqrt(3.0) / 2, 0}, 60.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(converter::angle_between(c.a, c.b), c.degrees, 1e-9) << c.name;
+}
+
+TEST(Normals, FaceNormalOrientation) {
+  // (C - A) x (B - A): counter-clockwise corners seen from +z give -z.
+  Vector n = converter::face_normal({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(n, (Vector{0, 0, -1}));
+}
+
+struct Fold {
+  converter::MeshBuilder mesh;
+  converter::GroupTable table;
+  converter::SmoothingIndex smoothing;
+};
+
+// Two triangles sharing the edge from (0,0,0) to (0,1,0), consistently
+// wound: the first in the plane z = 0 with normal (0,0,1), the second
+// folded about the edge so that its normal is (sin r, 0, cos r).
+//
+//        (0,1,0)
+//         /|\
+//  second/ | \ first
+//       /  |  \
+//  third --+-- (1,0,0)
+//      (0,0,0)
+void build_fold(Fold& fold, const float third[3]) {
+  const float first[9] = {0, 0, 0, 0, 1, 0, 1, 0, 0};
+  const float second[9] = {0, 1, 0, 0, 0, 0, third[0], third[1], third[2]};
+  fold.mesh.add_triangle(first, {1, 1, 1});
+  fold.mesh.add_triangle(second, {1, 1, 1});
+  ASSERT_TRUE(converter::lay_out_groups(fold.mesh, fold.table));
+  ASSERT_TRUE(fold.smoothing.build(fold.mesh.vertices.points(), fold.mesh.triangles, fold.table));
+}
+
+void build_fold(Fold& fold, double degrees) {
+  double r = degrees * 3.14159265358979323846 / 180.0;
+  const float third[3] = {static_cast<float>(-std::cos(r)), 0, static_cast<float>(std::sin(r))};
+  build_fold(fold, third);
+}
+
+TEST(Normals, CornersBetweenFacesAtThresholdSixty) {
+  struct Case {
+    const char* name;
+    double fold;
+    bool smoothed;
+  };
+  for (Case c : {Case{"90 degrees keeps the face normal", 90.0, false}, Case{"30 degrees is smoothed", 30.0, true}}) {
+    Fold fold;
+    build_fold(fold, c.fold);
+    const auto& p = fold.mesh.vertices.points();
+    Vector own = converter::face_normal(p[0], p[1], p[2]);
+    const auto& t = fold.mesh.triangles[1].corner;
+    Vector other = converter::face_normal(p[t[0]], p[t[1]], p[t[2]]);
+    EXPECT_NEAR(converter::angle_between(own, other), c.fold, 1e-4) << c.name;
+    Vector expected = own;
+    if (c.smoothed) {
+      Vector sum{own[0] + other[0], own[1] + other[1], own[2] + other[2]};
+      double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
+      expected = {sum[0] / length, sum[1] / length, sum[2] / length};
+    }
+    auto normals = fold.smoothing.vertex_normals(0, fold.mesh.triangles, 60.0);
+    // Corners 0 and 1 are on the shared edge; corner 2 is the triangle's own.
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(normals[0][k], expected[k], 1e-15) << c.name;
+      EXPECT_NEAR(normals[1][k], expected[k], 1e-15) << c.name;
+      EXPECT_EQ(normals[2][k], own[k]) << c.name;
+    }
+  }
+}
+
+TEST(Normals, OppositeFacesAreNeverSmoothedTogether) {
+  // The second triangle lies on the first, wound the other way round.
+  Fold fold;
+  const float third[3] = {1, 0, 0};
+  build_fold(fold, third);
+  const auto& p = fold.mesh.vertices.points();
+  Vector own = converter::face_normal(p[0], p[1], p[2]);
+  for (double threshold : {60.0, 179.9, 180.0}) {
+    auto normals = fold.smoothing.vertex_normals(0, fold.mesh.triangles, threshold);
+    EXPECT_EQ(normals[0], own) << threshold;
+  }
+}
+
+}  // namespace
