@@ -12,8 +12,9 @@ struct Modeller;
 constexpr int PALETTE_BLOCK_SIZE = 769;
 
 struct PictureStore {
-  std::vector<uint8_t> picture_buffer;                 // sized at start-up
+  std::vector<uint8_t> picture_buffer;                      // sized at start-up
   std::array<uint8_t, PALETTE_BLOCK_SIZE> palette_block{};  // the last picture's colour table
+  bool saved_valid = false;                                 // picture_buffer holds the last saved screen rectangle
 };
 
 void load_picture(Modeller& m, const char* path, int x, int y, int set_palette);

@@ -1,0 +1,116 @@
+// The modal services: the yes/no box, the acknowledge button and the waits
+// for a click or a key.
+//
+// Faithful: the box's layout, its refusal when it would leave the screen, the
+// order of its loop (the mouse first, then a waiting key becomes the stored
+// key, so a key held before the box answers on the second turn) and its pause
+// of 500 ms after the answer. Guarded: a key that is read only to be dropped
+// is read whole, so an extended key leaves no scan code behind for the next
+// reader to take as a command.
+#include "shell/buttons.h"
+#include "shell/modeller.h"
+#include "shell/pictures.h"
+#include "shell/pointer_guard.h"
+#include "shell/status_line.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_ESCAPE = 27;
+constexpr int LEFT_BUTTON = 1;
+
+void read_whole_key(Modeller& m) {
+  if (m.keyboard.read_key() == 0) m.keyboard.read_key();
+}
+
+void place_button(IconButton& button, int x1, int y1, int x2, int y2, int colour, int code, uint16_t state,
+                  const char* label) {
+  button.x1 = static_cast<int16_t>(x1);
+  button.y1 = static_cast<int16_t>(y1);
+  button.x2 = static_cast<int16_t>(x2);
+  button.y2 = static_cast<int16_t>(y2);
+  button.colour = static_cast<int16_t>(colour);
+  if (code >= 0) button.code = static_cast<int16_t>(code);
+  button.state = state;
+  if (label != nullptr) model::set_text(button.label, label);
+}
+
+bool left_click_on(const IconButton& button, int x, int y, int buttons) {
+  return buttons == LEFT_BUTTON && hit_button(button, x, y) != -1;
+}
+
+}  // namespace
+
+int confirm_box(Modeller& m, const char* message, int x, int y, int panel_colour, int button_colour) {
+  if (x + 100 > 640 || y + 80 > 480) return -1;
+  save_screen_rectangle(m, x, y, x + 100, y + 80);
+
+  IconButton& panel = m.icons[SLOT_DIALOG_PANEL];
+  place_button(panel, x, y, x + 100, y + 80, panel_colour, -1, BUTTON_AREA, nullptr);
+  draw_button(m, panel, BUTTON_RAISED);
+  {
+    PointerHidden hidden(m.mouse);
+    m.vga.move_to(x + 10, y + 20);
+    m.vga.out_gtext(message);
+  }
+  IconButton& yes = m.icons[SLOT_YES];
+  place_button(yes, x + 10, y + 50, x + 40, y + 75, button_colour, SLOT_YES, BUTTON_ACTIVE, "Yes");
+  draw_button(m, yes, BUTTON_RAISED);
+  IconButton& no = m.icons[SLOT_NO];
+  place_button(no, x + 60, y + 50, x + 90, y + 75, button_colour, SLOT_NO, BUTTON_ACTIVE, "No");
+  draw_button(m, no, BUTTON_RAISED);
+
+  int stored_key = 0;
+  int answer = 0;
+  while (answer == 0) {
+    int mx = 0, my = 0, buttons = 0;
+    m.mouse.read(mx, my, buttons);
+    if (left_click_on(yes, mx, my, buttons) || stored_key == KEY_ENTER)
+      answer = 1;
+    else if (left_click_on(no, mx, my, buttons) || stored_key == KEY_ESCAPE)
+      answer = 2;
+    if (m.keyboard.key_waiting()) stored_key = m.keyboard.read_key();
+  }
+
+  panel.state = yes.state = no.state = BUTTON_INACTIVE;
+  restore_screen_rectangle(m, x, y);
+  delay_ms(m, 500);
+  return answer;
+}
+
+void wait_acknowledge(Modeller& m) {
+  IconButton& button = m.icons[SLOT_ACKNOWLEDGE];
+  button.state = BUTTON_ACTIVE;
+  draw_button(m, button, BUTTON_RAISED);
+  for (;;) {
+    int x = 0, y = 0, buttons = 0;
+    m.mouse.read(x, y, buttons);
+    if (left_click_on(button, x, y, buttons)) break;
+    if (m.keyboard.key_waiting()) {
+      read_whole_key(m);
+      break;
+    }
+  }
+  button.state = BUTTON_INACTIVE;
+}
+
+void wait_click_or_key(Modeller& m) {
+  int x = 0, y = 0, buttons = 0;
+  do {
+    m.mouse.read(x, y, buttons);
+  } while (buttons != 0);
+  for (;;) {
+    m.mouse.read(x, y, buttons);
+    if (buttons != 0) return;
+    if (m.keyboard.key_waiting()) {
+      read_whole_key(m);
+      return;
+    }
+  }
+}
+
+void wait_key(Modeller& m) { read_whole_key(m); }
+
+}  // namespace shell

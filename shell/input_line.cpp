@@ -1,0 +1,62 @@
+// The one-line input field every typed answer goes through.
+//
+// Faithful: the field is width + 1 cells; Escape, and Enter on an empty
+// field, answer "No"; a blank is never taken; an extended key counts as the
+// character 0, which appends nothing; Backspace in an empty field erases the
+// cell left of the field.
+#include "shell/modeller.h"
+#include "shell/pointer_guard.h"
+#include "shell/status_line.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_BACKSPACE = 8;
+
+void print_at(Modeller& m, int row, int column, const std::string& text) {
+  PointerHidden hidden(m.mouse);
+  m.vga.set_text_position(row, column);
+  m.vga.out_text(text);
+}
+
+}  // namespace
+
+void input_line(Modeller& m, int row, int column, int width, int colour, std::string& buffer) {
+  // Deliberate: the colour becomes the drawing colour; the text keeps the
+  // current text colour, as the program drew it.
+  m.vga.set_colour(colour);
+  for (int c = column; c <= column + width; ++c) print_at(m, row, c, " ");
+  print_at(m, row, column, buffer);
+
+  const std::size_t capacity = width < 0 ? 0 : static_cast<std::size_t>(width) + 1;
+  for (;;) {
+    int key = m.keyboard.read_key();
+    if (key == 0) {
+      m.keyboard.read_key();  // the scan code of an extended key
+      key = 0;
+    }
+    if (key == KEY_ESCAPE) {
+      buffer = "No";
+      return;
+    }
+    if (key == KEY_ENTER) {
+      if (buffer.empty()) buffer = "No";
+      return;
+    }
+    if (key == KEY_BACKSPACE) {
+      const int n = static_cast<int>(buffer.size());
+      if (n >= 1) buffer.pop_back();
+      print_at(m, row, column + n - 1, " ");
+      m.vga.set_text_position(row, column + n - 1);
+      continue;
+    }
+    if (buffer.size() >= capacity || key == ' ') continue;
+    if (key != 0) buffer.push_back(static_cast<char>(key));
+    print_at(m, row, column, buffer);
+  }
+}
+
+}  // namespace shell

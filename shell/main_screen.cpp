@@ -1,0 +1,75 @@
+// The main screen, drawn from the current state: the buttons, the toggles,
+// the view window, the zoom, the title and group name, the two labels and
+// the icon strip.
+//
+// Faithful: the order of the drawing, the text positions, the zoom with
+// "%.1f" here only, and the strip picture drawn last over the buttons under
+// it.
+#include <cstring>
+
+#include "shell/buttons.h"
+#include "shell/modeller.h"
+#include "shell/pictures.h"
+#include "shell/pointer_guard.h"
+#include "shell/program.h"
+
+namespace shell {
+
+namespace {
+
+void copy_label(IconButton& button, const char* text, std::size_t limit) {
+  std::size_t n = strnlen(text, limit);
+  if (n > BUTTON_LABEL_SIZE - 1) n = BUTTON_LABEL_SIZE - 1;
+  std::memcpy(button.label, text, n);
+  button.label[n] = '\0';
+}
+
+}  // namespace
+
+void build_main_screen(Modeller& m) {
+  platform::Vga& vga = m.vga;
+  model::Scene& scene = m.scene;
+  vga.set_mode(platform::VideoMode::Colour16);
+
+  // Slot 1 is the view window's record, so that window is drawn twice, as the
+  // program drew it.
+  for (int slot = 0; slot < ICON_TABLE_SIZE; ++slot)
+    if (m.icons[slot].state != BUTTON_INACTIVE) draw_button(m, m.icons[slot], BUTTON_RAISED);
+  draw_button(m, m.icons[SLOT_AUTO_COLOUR], scene.auto_colour != 0 ? BUTTON_PRESSED : BUTTON_RAISED);
+  draw_button(m, m.icons[SLOT_AUTO_REDRAW], m.shell.auto_redraw ? BUTTON_PRESSED : BUTTON_RAISED);
+
+  m.mouse.show();
+  m.mouse.move_to(320, 240);
+  m.mouse.set_pointer_shape(platform::POINTER_CROSSHAIR);
+  m.icons.view_area_slot = SLOT_SINGLE_WINDOW;
+
+  const model::Group& group = scene.groups[static_cast<std::size_t>(scene.current_group) % model::MAX_GROUPS];
+  {
+    PointerHidden hidden(m.mouse);
+    vga.set_text_position(3, 3);
+    vga.out_textf("%.1f", scene.zoom);
+    vga.set_text_position(1, 19);
+    vga.out_text("VEXA V1.00");
+    // Deliberate: the group name lands on the title's columns (nine blanks
+    // from column 10), as the program printed it.
+    vga.set_text_position(1, 10);
+    vga.out_textf("         %.8s", group.name);
+  }
+
+  const model::Shape& shape = scene.shapes[scene.active_shape % model::SHAPE_TABLE_SIZE];
+  IconButton& shape_label = m.icons[SLOT_SHAPE_LABEL];
+  copy_label(shape_label, shape.name, 8);
+  shape_label.colour = shape.colour_index;
+  draw_button(m, shape_label, BUTTON_RAISED);
+  IconButton& group_label = m.icons[SLOT_GROUP_LABEL];
+  copy_label(group_label, group.name, sizeof group.name);
+  draw_button(m, group_label, BUTTON_RAISED);
+
+  PointerHidden hidden(m.mouse);
+  load_picture(m, m.shell.animation_page ? "vexaim04.img" : "vexaim01.img", 64, 451, 0);
+  vga.set_colour(8);
+  vga.move_to(64, 479);
+  vga.line_to(640, 479);
+}
+
+}  // namespace shell

@@ -1,0 +1,193 @@
+// The icon table: reading "VEXA.$$$" line by line, hit-testing and the
+// button look.
+#include <string>
+#include <vector>
+
+#include "shell/buttons.h"
+#include "tests/shell/shell_test.h"
+
+namespace shell_tests {
+namespace {
+
+class IconTableTest : public ShellTest {
+ protected:
+  // 150 well-formed lines: slot i at (i, i)-(i + 5, i + 5), colour 7, code i.
+  static std::vector<std::string> table_lines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 150; ++i)
+      lines.push_back(std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 5) + " " +
+                      std::to_string(i + 5) + " 7 " + std::to_string(i) + " 1 L" + std::to_string(i));
+    return lines;
+  }
+  void write_table(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    write_file("VEXA.$$$", bytes);
+  }
+  const shell::IconButton& record(int slot) const { return m->icons.records[static_cast<std::size_t>(slot)]; }
+};
+
+TEST_F(IconTableTest, ReadsNumbersInEveryFormPercentIAccepts) {
+  auto lines = table_lines();
+  lines[7] = "0x10 010 -5 +7 12 0x7FFF 3 Abc";
+  lines[8] = "70000 0 0 0 0 0 65539 Wrap";
+  write_table(lines);
+  ASSERT_TRUE(shell::load_icon_table(*m));
+  const shell::IconButton& b = record(7);
+  EXPECT_EQ(b.x1, 16);
+  EXPECT_EQ(b.y1, 8);
+  EXPECT_EQ(b.x2, -5);
+  EXPECT_EQ(b.y2, 7);
+  EXPECT_EQ(b.colour, 12);
+  EXPECT_EQ(b.code, 0x7FFF);
+  EXPECT_EQ(b.state, 3);
+  EXPECT_STREQ(b.label, "Abc");
+  // Numbers wrap to 16 bits, as the program's ints did.
+  EXPECT_EQ(record(8).x1, 70000 - 65536);
+  EXPECT_EQ(record(8).state, 3);
+  EXPECT_EQ(record(149).code, 149);
+  EXPECT_EQ(text(1, 1, 10), "          ");
+}
+
+TEST_F(IconTableTest, LabelZeroIsOneBlank) {
+  const struct {
+    const char* written;
+    const char* label;
+  } CASES[] = {{"0", " "}, {"00", "00"}, {"123456789", "123456789"}, {"x", "x"}};
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.written);
+    auto lines = table_lines();
+    lines[3] = std::string("1 2 3 4 5 6 1 ") + c.written;
+    write_table(lines);
+    ASSERT_TRUE(shell::load_icon_table(*m));
+    EXPECT_STREQ(record(3).label, c.label);
+  }
+}
+
+TEST_F(IconTableTest, MalformedLineKeepsThePreviousLinesLeftoverFields) {
+  auto lines = table_lines();
+  lines[4] = "1 2 3 4 9 44 3 Four";
+  lines[5] = "11 12 13";
+  write_table(lines);
+  ASSERT_TRUE(shell::load_icon_table(*m));
+  const shell::IconButton& b = record(5);
+  EXPECT_EQ(b.x1, 11);
+  EXPECT_EQ(b.y1, 12);
+  EXPECT_EQ(b.x2, 13);
+  EXPECT_EQ(b.y2, 4);
+  EXPECT_EQ(b.colour, 9);
+  EXPECT_EQ(b.code, 44);
+  EXPECT_EQ(b.state, 3);
+  EXPECT_STREQ(b.label, "Four");
+  EXPECT_EQ(text(1, 1, 24), "VEXA.$$$ error in line 5");
+  EXPECT_EQ(record(6).code, 6);
+}
+
+TEST_F(IconTableTest, ShortFileRepeatsItsLastLineAndSaysSo) {
+  auto lines = table_lines();
+  lines.resize(3);
+  write_table(lines);
+  ASSERT_TRUE(shell::load_icon_table(*m));
+  for (int slot = 3; slot < 150; ++slot) ASSERT_EQ(record(slot).code, 2) << slot;
+  EXPECT_STREQ(record(149).label, "L2");
+  EXPECT_EQ(text(1, 1, 26), "VEXA.$$$ error in line 149");
+}
+
+TEST_F(IconTableTest, OverlongLabelOrLineIsReportedAndShiftsNothing) {
+  auto lines = table_lines();
+  lines[10] = "1 2 3 4 5 6 1 ABCDEFGHIJKL";
+  lines[20] = "1 2 3 4 5 99 1 Long" + std::string(200, ' ') + "tail";
+  write_table(lines);
+  ASSERT_TRUE(shell::load_icon_table(*m));
+  EXPECT_STREQ(record(10).label, "ABCDEFGHI");
+  EXPECT_EQ(record(20).code, 99);
+  EXPECT_EQ(record(21).code, 21);
+  EXPECT_STREQ(record(21).label, "L21");
+  EXPECT_EQ(text(1, 1, 25), "VEXA.$$$ error in line 20");
+}
+
+TEST_F(IconTableTest, MissingTableIsFatal) {
+  EXPECT_FALSE(shell::load_icon_table(*m));
+  EXPECT_EQ(m->vga.mode(), platform::VideoMode::Text);
+  EXPECT_EQ(t.backend.console_text, "\nFile VEXA.$$$ no found : VEXA is down");
+}
+
+TEST_F(IconTableTest, SlotOneReportsTheViewWindowsCode) {
+  write_table(table_lines());
+  ASSERT_TRUE(shell::load_icon_table(*m));
+  EXPECT_EQ(record(1).code, 1);  // read, but never used
+  EXPECT_EQ(shell::hit_button(m->icons[1], 43, 43), 41);
+  EXPECT_EQ(shell::hit_button(m->icons[41], 43, 43), 41);
+}
+
+TEST(HitButton, EdgesAreInsideAndOnePixelBeyondIsNot) {
+  shell::IconButton b;
+  b.x1 = -10, b.y1 = 20, b.x2 = 30, b.y2 = 40, b.code = 7;
+  const struct {
+    int x, y, code;
+  } CASES[] = {{30, 40, 7}, {-10, 20, 7}, {31, 40, -1}, {30, 41, -1}, {-11, 30, -1}, {0, 19, -1}, {5, 30, 7}};
+  for (const auto& c : CASES) EXPECT_EQ(shell::hit_button(b, c.x, c.y), c.code) << c.x << "," << c.y;
+}
+
+class DrawButtonTest : public ShellTest {
+ protected:
+  DrawButtonTest() {
+    write_file("vexa.fon", block_font());
+    m->vga.register_fonts("vexa.fon");
+    m->vga.set_font("t'helv'h10w12b");
+  }
+  static shell::IconButton button(int colour, uint16_t state) {
+    shell::IconButton b;
+    b.x1 = 100, b.y1 = 100, b.x2 = 160, b.y2 = 130, b.colour = static_cast<int16_t>(colour), b.code = 5;
+    b.state = state;
+    std::snprintf(b.label, sizeof b.label, "Ab");
+    return b;
+  }
+};
+
+TEST_F(DrawButtonTest, LookPixelForPixel) {
+  const struct {
+    const char* name;
+    int colour, mode;
+    uint16_t state;
+    int highlight, fill, label, shadow;
+  } CASES[] = {
+      {"colour 9 pressed", 9, 0, 1, 8, 6, 0, 8},   {"colour 9 raised", 9, 1, 1, 15, 9, 0, 8},
+      {"colour 8 raised", 8, 1, 1, 15, 8, 15, 0},  {"colour 3 raised", 3, 1, 1, 15, 3, 15, 8},
+      {"colour 3 pressed", 3, 0, 1, 8, 12, 15, 8}, {"area: no label", 3, 1, 3, 15, 3, 3, 8},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    m->vga.set_mode(platform::VideoMode::Colour16);
+    EXPECT_EQ(shell::draw_button(*m, button(c.colour, c.state), c.mode), 0);
+    EXPECT_EQ(pixel(100, 100), 0);  // the black outline
+    EXPECT_EQ(pixel(160, 100), 0);
+    EXPECT_EQ(pixel(101, 101), c.highlight);
+    EXPECT_EQ(pixel(101, 115), c.highlight);
+    EXPECT_EQ(pixel(130, 101), c.highlight);
+    EXPECT_EQ(pixel(150, 120), c.fill);
+    EXPECT_EQ(pixel(103, 102), c.label);  // the first glyph's top-left
+    EXPECT_EQ(pixel(105, 111), c.label);
+    EXPECT_EQ(pixel(106, 102), c.fill);  // between the glyphs
+    for (const auto& [x, y] : {std::pair{101, 129}, {130, 129}, {130, 128}, {159, 101}, {159, 115}, {158, 115}})
+      EXPECT_EQ(pixel(x, y), c.shadow) << x << "," << y;
+    EXPECT_EQ(pixel(130, 127), c.fill);
+    EXPECT_EQ(m->vga.colour(), 8);
+  }
+}
+
+TEST_F(DrawButtonTest, InvisibleRecordIsNeverDrawn) {
+  const auto before = pixels();
+  for (int mode : {0, 1}) EXPECT_EQ(shell::draw_button(*m, button(255, 1), mode), 1);
+  EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(DrawButtonTest, RecordOffTheScreenReportsTheFailedDrawing) {
+  shell::IconButton b = button(3, 1);
+  b.x1 = 700, b.x2 = 760;
+  shell::draw_button(*m, b, 1);
+  EXPECT_EQ(text(28, 15, 19), "Prob to draw button");
+}
+
+}  // namespace
+}  // namespace shell_tests
