@@ -7,7 +7,9 @@
 // drawn pixel for pixel. Guarded: a line longer than 127 characters and a
 // label longer than 9 are reported as line errors instead of shifting the
 // following records or overrunning the label field.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/dosfs.h"
 #include "shell/buttons.h"
@@ -116,7 +118,8 @@ int16_t draw_button(Modeller& m, const IconButton& b, int mode) {
     // Deliberate: the record's own colour picks the label colour, even in the
     // pressed look where the fill is inverted.
     vga.set_colour(b.colour > 8 ? 0 : 15);
-    vga.out_gtext(std::string_view(b.label, strnlen(b.label, sizeof b.label)));
+    vga.out_gtext(
+        std::string_view(b.label, static_cast<std::size_t>(std::find(b.label, std::end(b.label), '\0') - b.label)));
   }
 
   vga.set_colour(b.colour == 8 ? 0 : 8);

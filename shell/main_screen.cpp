@@ -5,6 +5,7 @@
 // Faithful: the order of the drawing, the text positions, the zoom with
 // "%.1f" here only, and the strip picture drawn last over the buttons under
 // it.
+#include <algorithm>
 #include <cstring>
 
 #include "shell/buttons.h"
@@ -18,7 +19,7 @@ namespace shell {
 namespace {
 
 void copy_label(IconButton& button, const char* text, std::size_t limit) {
-  std::size_t n = strnlen(text, limit);
+  std::size_t n = static_cast<std::size_t>(std::find(text, text + limit, '\0') - text);
   if (n > BUTTON_LABEL_SIZE - 1) n = BUTTON_LABEL_SIZE - 1;
   std::memcpy(button.label, text, n);
   button.label[n] = '\0';
