@@ -43,8 +43,8 @@ ModellerTest::ModellerTest() {
   set_record(r[42], 10, 50, 319, 239, 0, 42, shell::BUTTON_INACTIVE);
   set_record(r[43], 320, 50, 629, 239, 0, 43, shell::BUTTON_INACTIVE);
   set_record(r[44], 10, 240, 319, 429, 0, 44, shell::BUTTON_INACTIVE);
-  set_record(r[94], 200, 440, 300, 470, 7, 94, shell::BUTTON_ACTIVE);
-  set_record(r[111], 320, 440, 420, 470, 7, 111, shell::BUTTON_ACTIVE);
+  set_record(r[94], 200, 452, 300, 476, 7, 94, shell::BUTTON_ACTIVE);
+  set_record(r[111], 320, 452, 420, 476, 7, 111, shell::BUTTON_ACTIVE);
   views::select_view_area(*m, views::VIEW_XY);
 }
 
