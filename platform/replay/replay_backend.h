@@ -60,8 +60,6 @@ class ReplayBackend final : public Backend {
   void console(std::string_view text) override;
 
   bool ran_out() const { return ran_out_; }
-  // Lines started so far (the one in progress included).
-  std::size_t lines_started() const { return next_line_; }
 
  private:
   enum class StepKind { Move, Press, Release, ReleaseAll, Key, Wait, Shot };
