@@ -23,6 +23,7 @@
 #include "shell/paths_io.h"
 #include "shell/pictures.h"
 #include "shell/pointer_guard.h"
+#include "shell/scene_commands.h"
 #include "shell/status_line.h"
 #include "views/draw.h"
 #include "views/redraw.h"
@@ -142,11 +143,7 @@ void create_group_instance(shell::Modeller& m) {
   Scene& scene = m.scene;
   fill_group_choices(m);
   shell::show_status(m, "Arrow Keys To Select The Groupe for Master [ENTER] Valide");
-  int group = -1;
-  {
-    ListBox box(m);
-    group = box.choose(MAX_GROUPS);
-  }
+  const int group = shell::run_list_box(m, MAX_GROUPS, LIST_PLAIN);
   if (group <= 0 || group >= MAX_GROUPS || scene.groups[static_cast<std::size_t>(group)].list[1] == 0) {
     shell::show_status_for(m, 500, "Master Groupe No Duplicable Or Groupe Empty");
     return;

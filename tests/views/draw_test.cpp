@@ -251,6 +251,31 @@ TEST_F(Draw, FastModeSwitchesOffOnceTheTrianglesReachTheCacheHalf) {
   EXPECT_GT(count_colour(9, X1, 239 - 160, X2, 239 - 140), 0);
 }
 
+TEST_F(Draw, CameraViewDrawsWhatLiesInFrontOfTheCamera) {
+  // Camera at z = -10 looking at the origin: straight ahead is +z.
+  const int camera = add_shape(cube(0.1f), 13);
+  const int lookat = add_shape(cube(0.1f), 14);
+  const int front = add_shape(cube(0.5f), 9);
+  const int behind = add_shape(cube(0.5f), 10);
+  m->scene.camera_shape = static_cast<uint16_t>(camera);
+  m->scene.lookat_shape = static_cast<uint16_t>(lookat);
+  m->scene.shapes[camera].translation_z = -10.0f;
+  m->scene.shapes[behind].translation_z = -20.0f;
+  views::compute_camera_angles({0, 0, -10}, {0, 0, 0}, m->view.camera_angle_x, m->view.camera_angle_y);
+  m->view.camera_view = true;
+  m->scene.zoom = views::CAMERA_ZOOM;
+  m->view.full_draw = true;
+  m->shell.group_filter = false;
+  views::draw_scene(*m, area(), nullptr);
+
+  EXPECT_EQ(colour_in_view(13) + colour_in_view(14), 0) << "camera and look-at are not drawn";
+  EXPECT_EQ(colour_in_view(10), 0) << "nothing behind the camera";
+  // The front face at distance 9.5: x = 0.5 / 9.5 * 1.33 * 400 = 28 pixels.
+  EXPECT_GT(count_colour(9, 319 + 26, 200, 319 + 30, 280), 0);
+  EXPECT_EQ(count_colour(9, 319 + 33, Y1, X2, Y2), 0);
+  (void)front;
+}
+
 TEST_F(Draw, FarAwayAndBrokenCoordinatesDrawWithoutHarm) {
   const int a = add_shape({triangle(0, 0, 0, 1, 0, 0, 0, 1, 0)}, 9);
   model::Shape& s = m->scene.shapes[a];
