@@ -4,16 +4,15 @@
 
 #include <memory>
 
+#include "shell/main_loop.h"
 #include "shell/modeller.h"
-#include "shell/status_line.h"
 
 namespace shell {
 
 namespace {
 
-// Until the main loop runs here, the session is a wait on the main screen for
-// a key.
-void run_session(Modeller& m) { wait_key(m); }
+// The session is the main loop, until the user confirms "Exit to VEXA ?".
+void run_session(Modeller& m) { run_main_loop(m); }
 
 }  // namespace
 

@@ -145,17 +145,18 @@ TEST_F(StartupTest, TitlePanelIsShownBeforeTheMainScreen) {
   EXPECT_EQ(at(150 + 22 + 18 * 4 - 1, 160), 9);
 }
 
-TEST_F(StartupTest, OneRunWaitsOnTheMainScreenForAKey) {
+TEST_F(StartupTest, OneRunEndsWhenTheExitIsConfirmed) {
   write_table();
   write_strip();
   int started = 0;
   const auto on_start = [&started](shell::Modeller&) { ++started; };
   backend.end_when_done = true;
   EXPECT_THROW(shell::run_program(machine, on_start), platform::SessionEnded);
-  EXPECT_EQ(tests::screen_text(machine.vga, 3, 3, 4), "50.0");
+  EXPECT_EQ(machine.vga.mode(), platform::VideoMode::Colour16);  // still on the main screen
 
   backend.end_when_done = false;
-  backend.key(platform::KEY_ENTER);
+  // "-" asks "Exit to VEXA ?" at the next click on a button; Yes ends the run.
+  backend.type("-").move(25, 460).press().release().move(295, 242).press();
   EXPECT_EQ(shell::run_program(machine, on_start), 1);
   EXPECT_EQ(started, 2);
   EXPECT_TRUE(backend.script_done());

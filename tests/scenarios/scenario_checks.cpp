@@ -1,0 +1,130 @@
+// Reading and evaluating the checks of a scenario's expect.txt.
+#include "scenario_checks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "shell/modeller.h"
+#include "tests/support/screen_text.h"
+
+namespace scenario {
+namespace {
+
+std::string number(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+std::optional<std::string> shape_field(const model::Shape& s, const std::string& field) {
+  if (field == "name") return std::string(s.name);
+  if (field == "kind") return number(s.kind);
+  if (field == "group") return number(s.group);
+  if (field == "colour_index") return number(s.colour_index);
+  if (field == "rotation_x") return number(s.rotation_x);
+  if (field == "rotation_y") return number(s.rotation_y);
+  if (field == "rotation_z") return number(s.rotation_z);
+  if (field == "scale_x") return number(s.scale_x);
+  if (field == "scale_y") return number(s.scale_y);
+  if (field == "scale_z") return number(s.scale_z);
+  if (field == "translation_x") return number(s.translation_x);
+  if (field == "translation_y") return number(s.translation_y);
+  if (field == "translation_z") return number(s.translation_z);
+  if (field == "first_triangle") return number(s.first_triangle);
+  if (field == "end_triangle") return number(s.end_triangle);
+  return std::nullopt;
+}
+
+// "label.94" -> 94, or -1.
+int slot_after(const std::string& name, const std::string& prefix, int limit) {
+  if (name.rfind(prefix, 0) != 0) return -1;
+  char* end = nullptr;
+  long slot = std::strtol(name.c_str() + prefix.size(), &end, 10);
+  if (end == name.c_str() + prefix.size() || slot < 0 || slot >= limit) return -1;
+  return static_cast<int>(slot);
+}
+
+}  // namespace
+
+std::optional<std::string> value_of(const shell::Modeller& m, const std::string& name) {
+  const model::Scene& s = m.scene;
+  if (name == "shape_count") return number(s.shape_count);
+  if (name == "active_shape") return number(s.active_shape);
+  if (name == "zoom") return number(s.zoom);
+  if (name == "iso_angle") return number(m.view.iso_angle);
+  if (name == "view_mode") return number(m.view.view_mode);
+  if (name == "three_view") return number(m.view.three_view);
+  if (name == "oblique_view") return number(m.view.oblique_view);
+  if (name == "help_mode") return number(m.shell.help_mode);
+  if (name == "group_filter") return number(m.shell.group_filter);
+  if (name == "auto_redraw") return number(m.shell.auto_redraw);
+  if (name == "current_group") return number(s.current_group);
+  if (name == "group_shape_step") return number(m.shell.group_shape_step);
+  if (name == "pan.x") return number(s.view_pan[0]);
+  if (name == "pan.y") return number(s.view_pan[1]);
+  if (name == "pan.z") return number(s.view_pan[2]);
+  if (int slot = slot_after(name, "label.", shell::ICON_TABLE_SIZE); slot >= 0) return std::string(m.icons[slot].label);
+  if (int slot = slot_after(name, "state.", shell::ICON_TABLE_SIZE); slot >= 0) return number(m.icons[slot].state);
+  if (int slot = slot_after(name, "colour.", shell::ICON_TABLE_SIZE); slot >= 0) return number(m.icons[slot].colour);
+  if (int slot = slot_after(name, "shape.", model::SHAPE_TABLE_SIZE); slot >= 0) {
+    std::size_t dot = name.find('.', 6);
+    if (dot == std::string::npos) return std::nullopt;
+    return shape_field(s.shapes[static_cast<std::size_t>(slot)], name.substr(dot + 1));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> parse_checks(const std::string& text, std::vector<Check>& checks) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream fields(line);
+    Check check;
+    check.line = number;
+    if (!(fields >> check.kind) || check.kind[0] == '#') continue;
+    bool ok = true;
+    if (check.kind == "status" || check.kind == "file") {
+      ok = static_cast<bool>(fields >> check.expected);
+    } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near") {
+      ok = static_cast<bool>(fields >> check.name >> check.expected);
+    } else if (check.kind == "text") {
+      ok = static_cast<bool>(fields >> check.row >> check.column);
+      std::getline(fields, check.expected);
+      if (!check.expected.empty() && check.expected[0] == ' ') check.expected.erase(0, 1);
+      ok = ok && !check.expected.empty();
+    } else {
+      ok = false;
+    }
+    if (!ok) return "expect.txt line " + std::to_string(number) + " is no check: " + line;
+    checks.push_back(check);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> evaluate(const shell::Modeller& m, const std::vector<Check>& checks) {
+  std::vector<std::string> failures;
+  for (const Check& c : checks) {
+    std::string where = "line " + std::to_string(c.line) + ": ";
+    if (c.kind == "text") {
+      std::string got = tests::screen_text(m.vga, c.row, c.column, static_cast<int>(c.expected.size()));
+      if (got != c.expected) failures.push_back(where + "screen reads \"" + got + "\", expected \"" + c.expected + "\"");
+      continue;
+    }
+    if (c.kind != "eq" && c.kind != "prefix" && c.kind != "near") continue;
+    std::optional<std::string> got = value_of(m, c.name);
+    if (!got) {
+      failures.push_back(where + "unknown name " + c.name);
+      continue;
+    }
+    bool pass = c.kind == "eq"       ? *got == c.expected
+                : c.kind == "prefix" ? got->rfind(c.expected, 0) == 0
+                                     : std::fabs(std::atof(got->c_str()) - std::atof(c.expected.c_str())) <= 1e-4;
+    if (!pass) failures.push_back(where + c.name + " is " + *got + ", expected " + c.kind + " " + c.expected);
+  }
+  return failures;
+}
+
+}  // namespace scenario

@@ -1,0 +1,45 @@
+// The checks of a scenario's expect.txt, evaluated on the live modeller when
+// the script has run out. One check a line:
+//
+//   status N                 the session's end: 0 ran out, 1 the program ended
+//   eq NAME TEXT             a value, as text, equals TEXT
+//   prefix NAME TEXT         a value, as text, starts with TEXT
+//   near NAME NUMBER         a number within 1e-4
+//   text ROW COLUMN TEXT     the screen's text cells (rest of the line)
+//   file NAME                a file exists in the working folder
+//
+// NAME is one of shape_count, active_shape, zoom, iso_angle, view_mode,
+// three_view, oblique_view, help_mode, group_filter, auto_redraw,
+// current_group, group_shape_step, pan.x, pan.y, pan.z, label.SLOT,
+// state.SLOT, colour.SLOT, or shape.SLOT.FIELD with FIELD one of name, kind,
+// group, colour_index, rotation_x .. rotation_z, scale_x .. scale_z,
+// translation_x .. translation_z, first_triangle, end_triangle.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+struct Modeller;
+}
+
+namespace scenario {
+
+struct Check {
+  int line = 0;
+  std::string kind, name, expected;
+  int row = 0, column = 0;
+};
+
+// The parsed checks, or the message naming a line that is no check.
+std::optional<std::string> parse_checks(const std::string& text, std::vector<Check>& checks);
+
+// The value of NAME as text, or none for an unknown name.
+std::optional<std::string> value_of(const shell::Modeller& m, const std::string& name);
+
+// Every failed check, one message each; the status and file checks are left
+// to the caller.
+std::vector<std::string> evaluate(const shell::Modeller& m, const std::vector<Check>& checks);
+
+}  // namespace scenario
