@@ -1,0 +1,116 @@
+// Every catalogue shape, created from the committed meshes in a fresh
+// modeller and drawn alone in the XY, XZ and ZY views. The shots go to
+// shots/ in the build folder (one picture per shape and view, and a sheet of
+// all of them) for a person to look at; the test checks what can be told from
+// the pixels: each view shows the shape, centred, at its mesh size, and a
+// plane is a line seen edge-on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "model/groups.h"
+#include "platform/replay/png_file.h"
+#include "platform/screen.h"
+#include "tests/views/modeller_fixture.h"
+#include "views/draw.h"
+
+namespace vexa_tests {
+namespace {
+
+constexpr int CENTRE_X = 319, CENTRE_Y = 239;
+constexpr int CELL = 160;  // a square of the sheet around the view's centre
+const char* const VIEW_NAMES[] = {"", "xy", "xz", "zy"};
+
+struct Extent {
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+class CatalogueShots : public ModellerTest {
+ protected:
+  Extent extent_of(int colour) const {
+    Extent e;
+    for (int y = 50; y <= 429; ++y)
+      for (int x = 10; x <= 629; ++x)
+        if (pixel(x, y) == colour) {
+          e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+          e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+        }
+    return e;
+  }
+};
+
+TEST_F(CatalogueShots, EveryShapeInEveryView) {
+  const std::filesystem::path data = VEXA_DATA_DIR;
+  if (!std::filesystem::exists(data / "vexa_obj.001")) GTEST_SKIP() << "data/ has no catalogue meshes yet";
+  for (const model::CatalogueEntry& e : model::catalogue())
+    std::filesystem::copy_file(data / e.mesh_file, std::filesystem::path(folder) / e.mesh_file,
+                               std::filesystem::copy_options::skip_existing);
+  const std::filesystem::path shots = std::filesystem::path(VEXA_SHOT_DIR);
+  std::filesystem::create_directories(shots);
+
+  const auto rows = model::catalogue();
+  std::vector<uint8_t> sheet(static_cast<std::size_t>(3 * CELL * CELL) * rows.size() * 3, 0);
+  const int sheet_width = 3 * CELL;
+  std::string error;
+  int row = 0;
+  for (const model::CatalogueEntry& e : rows) {
+    SCOPED_TRACE(e.label);
+    // A fresh scene for each shape.
+    m->scene = model::Scene{};
+    model::give_start_values(m->scene);
+    model::reset_groups(m->scene);
+    model::claim_triangle_blocks(m->scene, model::MAX_TRIANGLE_BLOCKS);
+    m->scene.current_colour = 14;
+    model::create_primitive(*m, e.code, 1);
+    ASSERT_EQ(m->scene.shape_count, 1);
+    const model::Shape& shape = m->scene.shapes[1];
+
+    for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
+      m->vga.set_mode(platform::VideoMode::Colour16);
+      m->view.view_mode = static_cast<int16_t>(view);
+      views::select_view_area(*m, view);
+      m->view.full_draw = true;
+      views::draw_scene(*m, m->icons.view_area(), nullptr);
+
+      // At zoom 50 the drawing fills the shape's box, in pixels.
+      const auto& b = shape.bbox;
+      const float w = 50 * (view == views::VIEW_ZY ? b[model::Z_MAX] - b[model::Z_MIN] : b[model::X_MAX] - b[model::X_MIN]);
+      const float h = 50 * (view == views::VIEW_XZ ? b[model::Z_MAX] - b[model::Z_MIN] : b[model::Y_MAX] - b[model::Y_MIN]);
+      const Extent x = extent_of(shape.colour_index);
+      ASSERT_GE(x.right, 0) << VIEW_NAMES[view] << ": nothing drawn";
+      EXPECT_NEAR(x.width(), w, 2.0f) << VIEW_NAMES[view];
+      EXPECT_NEAR(x.height(), h, 2.0f) << VIEW_NAMES[view];
+      EXPECT_NEAR((x.left + x.right) / 2.0, CENTRE_X, 2.0) << VIEW_NAMES[view];
+      EXPECT_NEAR((x.top + x.bottom) / 2.0, CENTRE_Y, 2.0) << VIEW_NAMES[view];
+
+      std::vector<uint8_t> rgb;
+      platform::Screen(m->vga, m->mouse).compose_rgb(rgb);
+      const std::string name = std::string(e.label) + "_" + VIEW_NAMES[view] + ".png";
+      EXPECT_TRUE(platform::replay::write_png((shots / name).string(), 640, 480, rgb, error)) << error;
+      for (int y = 0; y < CELL; ++y)
+        for (int xx = 0; xx < CELL; ++xx)
+          for (int c = 0; c < 3; ++c) {
+            const std::size_t from = (static_cast<std::size_t>(CENTRE_Y - CELL / 2 + y) * 640 + (CENTRE_X - CELL / 2 + xx)) * 3 + c;
+            const std::size_t to = (static_cast<std::size_t>(row * CELL + y) * sheet_width + (view - 1) * CELL + xx) * 3 + c;
+            sheet[to] = rgb[from];
+          }
+    }
+    // A plane is flat across its normal: a line in the two views that see it edge-on.
+    const auto& b = shape.bbox;
+    if (e.kind == model::SHAPE_PLANE_Z) EXPECT_EQ(b[model::Z_MAX], b[model::Z_MIN]);
+    if (e.kind == model::SHAPE_PLANE_Y) EXPECT_EQ(b[model::Y_MAX], b[model::Y_MIN]);
+    if (e.kind == model::SHAPE_PLANE_X) EXPECT_EQ(b[model::X_MAX], b[model::X_MIN]);
+    ++row;
+  }
+  EXPECT_TRUE(platform::replay::write_png((shots / "catalogue_sheet.png").string(), sheet_width,
+                                          static_cast<int>(rows.size()) * CELL, sheet, error))
+      << error;
+}
+
+}  // namespace
+}  // namespace vexa_tests
