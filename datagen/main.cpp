@@ -1,6 +1,7 @@
 // vexa-datagen OUTPUT_FOLDER [PRODUCT ...]: makes the resource files of data/
 // from our own tables and drawings and from Debian package files. With no
-// product named it makes them all. The output depends only on the sources, so
+// product named it makes every file of data/; the documentation page
+// (screen_doc, for docs/) is made only when named. The output depends only on the sources, so
 // a second run reproduces the committed files byte for byte.
 #include <cstdio>
 #include <cstring>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   datagen::Output out(argv[1]);
   out.make_folder("");
   for (const datagen::Product& product : datagen::PRODUCTS) {
-    bool wanted = argc == 2;
+    bool wanted = argc == 2 && product.in_data;
     for (int i = 2; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], product.name) == 0;
     if (wanted) product.make(out);
   }

@@ -9,4 +9,5 @@ cmake -S "$root/datagen" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 cmake --build "$build" --target vexa-datagen -j8 >/dev/null
 "$build/bin/vexa-datagen" "$root/data"
-echo "data/ regenerated"
+"$build/bin/vexa-datagen" "$root/docs" screen_doc
+echo "data/ and docs/screen.md regenerated"

@@ -2,7 +2,9 @@
 #include "datagen/products.h"
 
 #include "datagen/graphics_font_maker.h"
+#include "datagen/icon_table.h"
 #include "datagen/rom_fonts.h"
+#include "datagen/strip_pictures.h"
 
 namespace datagen {
 
@@ -11,6 +13,9 @@ namespace {
 const Product ALL_PRODUCTS[] = {
     {"rom_fonts", make_rom_fonts, "rom_8x16.bin, rom_8x8.bin"},
     {"graphics_font", make_graphics_font, "vexa.fon"},
+    {"icon_table", make_icon_table, "VEXA.$$$"},
+    {"strips", make_strip_pictures, "vexaim01.img, vexaim03.img, vexaim04.img, vexaim05.img"},
+    {"screen_doc", make_screen_doc, "screen.md for docs/", false},
 };
 
 }  // namespace

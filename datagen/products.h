@@ -11,6 +11,8 @@ struct Product {
   const char* name;
   void (*make)(const Output& out);
   const char* what;
+  // Made into data/ by a full run; the others (documentation) only when named.
+  bool in_data = true;
 };
 
 extern const std::span<const Product> PRODUCTS;

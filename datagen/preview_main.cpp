@@ -1,0 +1,201 @@
+// vexa-datagen-preview DATA_FOLDER OUTPUT_FOLDER: draws PNG previews of the
+// generated resources as the program shows them (the main screen built from
+// VEXA.$$$ with its labels and strip, the panels, each strip page enlarged,
+// the fonts), so a designer can look at them. A development tool only; it
+// follows the program's button drawing but is not the program.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "datagen/canvas.h"
+#include "datagen/icon_colours.h"
+#include "datagen/output.h"
+
+namespace {
+
+using namespace datagen;
+
+std::vector<uint8_t> read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) fail("cannot open %s", path.c_str());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Font {
+  int height = 0, first = 0;
+  std::vector<int> advance;
+  std::vector<std::vector<uint8_t>> rows;
+};
+
+Font load_font(const std::string& path) {
+  std::vector<uint8_t> d = read_all(path);
+  Font f;
+  f.height = d[25];
+  f.first = d[27];
+  std::size_t at = 29;
+  for (int ch = d[27]; ch <= d[28]; ++ch) {
+    int advance = d[at++];
+    std::size_t size = std::size_t(f.height * ((advance + 7) / 8));
+    f.advance.push_back(advance);
+    f.rows.emplace_back(d.begin() + long(at), d.begin() + long(at + size));
+    at += size;
+  }
+  return f;
+}
+
+void gtext(Canvas& c, const Font& f, int x, int y, const std::string& text, int colour) {
+  for (unsigned char ch : text) {
+    if (ch < f.first || ch - f.first >= int(f.advance.size())) continue;
+    int advance = f.advance[std::size_t(ch - f.first)], bpr = (advance + 7) / 8;
+    const std::vector<uint8_t>& rows = f.rows[std::size_t(ch - f.first)];
+    for (int r = 0; r < f.height; ++r)
+      for (int col = 0; col < advance; ++col)
+        if (rows[std::size_t(r * bpr + col / 8)] & (0x80 >> (col % 8))) c.pixel(x + col, y + r, colour);
+    x += advance;
+  }
+}
+
+void rom_text(Canvas& c, const std::vector<uint8_t>& rom, int height, int row, int column, const std::string& text, int colour) {
+  int x = (column - 1) * 8, y = (row - 1) * height;
+  for (unsigned char ch : text) {
+    for (int r = 0; r < height; ++r)
+      for (int b = 0; b < 8; ++b) c.pixel(x + b, y + r, (rom[std::size_t(ch * height + r)] & (0x80 >> b)) ? colour : BLACK);
+    x += 8;
+  }
+}
+
+struct Record {
+  int x1, y1, x2, y2, colour, code;
+  unsigned state;
+  std::string label;
+};
+
+std::vector<Record> load_table(const std::string& path) {
+  std::vector<Record> table;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Record r{};
+    fields >> r.x1 >> r.y1 >> r.x2 >> r.y2 >> r.colour >> r.code >> r.state >> r.label;
+    if (r.label == "0") r.label = " ";
+    table.push_back(r);
+  }
+  return table;
+}
+
+// The program's draw_button: raised (mode 1) or pressed (mode 0).
+void draw_button(Canvas& c, const Font& f, const Record& r, int mode) {
+  if (r.colour == 255) return;
+  int highlight = (mode & 1) ? WHITE : DARK_GREY;
+  for (int i = 0; i < 3; ++i) c.outline(r.x1 + i, r.y1 + i, r.x2 - i, r.y2 - i, highlight);
+  c.fill(r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2, mode == 0 ? (r.colour ^ 15) : r.colour);
+  if (r.state != 3) gtext(c, f, r.x1 + 3, r.y1 + 2, r.label, r.colour > 8 ? BLACK : WHITE);
+  int shadow = r.colour == 8 ? BLACK : DARK_GREY;
+  c.line(r.x1 + 1, r.y2 - 1, r.x2, r.y2 - 1, shadow);
+  c.line(r.x1, r.y2, r.x2, r.y2, shadow);
+  c.line(r.x2 - 1, r.y1 + 1, r.x2 - 1, r.y2, shadow);
+  c.line(r.x2, r.y1, r.x2, r.y2, shadow);
+  c.line(r.x1 + 2, r.y2 - 2, r.x2, r.y2 - 2, shadow);
+  c.line(r.x2 - 2, r.y1 + 2, r.x2 - 2, r.y2, shadow);
+  c.outline(r.x1, r.y1, r.x2, r.y2, BLACK);
+}
+
+void put_picture(Canvas& c, const std::string& path, int x, int y) {
+  std::vector<uint8_t> d = read_all(path);
+  std::size_t at = 2 + 769;
+  int w = d[at] | d[at + 1] << 8, h = d[at + 2] | d[at + 3] << 8;
+  at += 4;
+  int bpr = (w + 1) / 2;
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      uint8_t byte = d[at + std::size_t(row * bpr + col / 2)];
+      c.pixel(x + col, y + row, col % 2 ? byte & 0x0F : byte >> 4);
+    }
+}
+
+void main_screen(Canvas& c, const std::string& data, const Font& f, const std::vector<uint8_t>& rom,
+                 const std::vector<Record>& table, const char* strip) {
+  for (std::size_t slot = 0; slot < table.size(); ++slot)
+    if (table[slot].state != 0) draw_button(c, f, table[slot], 1);
+  Record shape = table[94], group = table[111];
+  shape.label = "Sphe12";
+  group.label = "Master";
+  draw_button(c, f, shape, 1);
+  draw_button(c, f, group, 1);
+  draw_button(c, f, table[148], 0);
+  rom_text(c, rom, 16, 3, 3, "50.0", WHITE);
+  rom_text(c, rom, 16, 1, 19, "VEXA V1.00", WHITE);
+  rom_text(c, rom, 16, 1, 10, "         Master", 9);
+  rom_text(c, rom, 16, 1, 51, "X : 1.24 Y : -0.50     ", WHITE);
+  rom_text(c, rom, 16, 28, 15, " {1/1}{Sphe12}{No}{R1.000G1.000B1.000}{Master}", WHITE);
+  rom_text(c, rom, 16, 29, 1, "3/12", WHITE);
+  put_picture(c, data + "/" + strip, 64, 451);
+  c.line(64, 479, 639, 479, DARK_GREY);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: vexa-datagen-preview DATA_FOLDER OUTPUT_FOLDER\n");
+    return 2;
+  }
+  std::string data = argv[1], out = argv[2];
+  Font font = load_font(data + "/vexa.fon");
+  std::vector<uint8_t> rom16 = read_all(data + "/rom_8x16.bin"), rom8 = read_all(data + "/rom_8x8.bin");
+  std::vector<Record> table = load_table(data + "/VEXA.$$$");
+
+  Canvas screen(640, 480, BLACK);
+  main_screen(screen, data, font, rom16, table, "vexaim01.img");
+  write_png(out + "/main.png", screen, 2);
+
+  // The rotate-move-scale panel open over the view window.
+  Canvas panel = screen;
+  panel.fill(67, 336, 207, 416, MAGENTA);
+  panel.outline(67, 336, 207, 416, YELLOW);
+  for (int slot : {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147})
+    draw_button(panel, font, table[std::size_t(slot)], 1);
+  draw_button(panel, font, table[17], 0);
+  Record dialog = table[101];
+  draw_button(panel, font, dialog, 1);
+  gtext(panel, font, dialog.x1 + 22, dialog.y1 + 10, "                  VEXA V1.00", YELLOW);
+  write_png(out + "/panels.png", panel, 2);
+
+  // The three-view layout.
+  Canvas three = screen;
+  for (int slot : {42, 43, 44}) {
+    Record r = table[std::size_t(slot)];
+    r.state = 3;
+    draw_button(three, font, r, 1);
+  }
+  write_png(out + "/three_views.png", three, 2);
+
+  for (const char* name : {"vexaim01.img", "vexaim03.img", "vexaim04.img", "vexaim05.img"}) {
+    Canvas strip(576, 29, BLACK);
+    put_picture(strip, data + "/" + name, 0, 0);
+    write_png(out + "/" + std::string(name) + ".png", strip, 3);
+    // Each half enlarged, to judge the pictograms pixel by pixel.
+    for (int half = 0; half < 2; ++half) {
+      Canvas part(288, 29, BLACK);
+      put_picture(part, data + "/" + name, -288 * half, 0);
+      write_png(out + "/" + std::string(name) + (half ? ".right.png" : ".left.png"), part, 5);
+    }
+  }
+
+  Canvas fonts(640, 200, BLACK);
+  for (int ch = 0; ch < 256; ++ch) {
+    std::string one(1, char(ch));
+    rom_text(fonts, rom16, 16, 1 + ch / 64, 1 + ch % 64, one, WHITE);
+    rom_text(fonts, rom8, 8, 11 + ch / 64, 1 + ch % 64, one, LIGHT_GREEN);
+  }
+  std::string all;
+  for (int ch = 32; ch < 256; ++ch) all += char(ch);
+  for (int line = 0; line < 4; ++line) gtext(fonts, font, 4, 120 + 14 * line, all.substr(std::size_t(line * 56), 56), YELLOW);
+  gtext(fonts, font, 4, 180, "The quick brown fox jumps over the lazy dog. Shape+ R-M-S 30\xF8 \xFB", WHITE);
+  write_png(out + "/fonts.png", fonts, 2);
+  return 0;
+}
