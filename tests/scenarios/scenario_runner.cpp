@@ -4,6 +4,7 @@
 // (scenario_shots/NAME/) for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,10 +68,17 @@ std::vector<std::string> scenario_names() {
   return names;
 }
 
+// The data folder; VEXA_SCENARIO_DATA names another one (a data set being
+// made) for a run by hand.
+fs::path data_dir() {
+  const char* other = std::getenv("VEXA_SCENARIO_DATA");
+  return other && *other ? fs::path(other) : fs::path(DATA_DIR);
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, RunsAndChecks) {
-  if (!fs::exists(fs::path(DATA_DIR) / "VEXA.$$$")) GTEST_SKIP() << "data/ has no icon table yet";
+  if (!fs::exists(data_dir() / "VEXA.$$$")) GTEST_SKIP() << "data/ has no icon table yet";
   const std::string name = GetParam();
   const fs::path folder = fs::path(SCENARIO_DIR) / name;
 
@@ -83,7 +91,7 @@ TEST_P(Scenario, RunsAndChecks) {
 
   const fs::path work = fs::temp_directory_path() / ("vexa_scenario_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(work);
-  fs::copy(DATA_DIR, work, fs::copy_options::recursive);
+  fs::copy(data_dir(), work, fs::copy_options::recursive);
   const fs::path previous = fs::current_path();
   fs::current_path(work);
 
