@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "pov/triangle_range.h"
 #include "shell/modeller.h"
 #include "shell/status_line.h"
 
@@ -20,9 +21,8 @@ ShapeExtent shape_extent(const model::Scene& scene, int shape) {
   ShapeExtent e;
   if (shape < 0 || shape >= model::SHAPE_TABLE_SIZE) return e;
   const model::Shape& s = scene.shapes[static_cast<std::size_t>(shape)];
-  const unsigned capacity = std::min<unsigned>(scene.triangle_capacity(), unsigned(scene.store.blocks.size()) * model::TRIANGLES_PER_BLOCK);
-  const unsigned first = s.first_triangle;
-  const unsigned end = std::min<unsigned>(s.end_triangle, capacity);
+  const TriangleRange range = triangle_range(scene, s);
+  const unsigned first = range.first, end = range.end;
   if (first >= end) {
     e.cx = s.translation_x;
     e.cy = s.translation_y;
@@ -54,7 +54,6 @@ ShapeExtent shape_extent(const model::Scene& scene, int shape) {
 }
 
 ShapeExtent compute_shape_extent(shell::Modeller& m, int shape) {
-  shell::clear_status_line(m);
   shell::show_status(m, "Compute right scale ...");
   m.pov.extent = shape_extent(m.scene, shape);
   shell::clear_status_line(m);

@@ -1,0 +1,28 @@
+// Rotation and translate lines of a placed shape.
+//
+// Deliberate: the rotation lines go Y, X, Z, as the program always wrote them,
+// although the views turn a shape about Z, then X, then Y; a shape turned
+// about one axis renders as it is drawn, one turned about several does not.
+// The whole-degree angles are written as they are stored.
+#include "pov/placement.h"
+
+namespace pov {
+
+void write_rotations(PovText& out, const model::Shape& shape) {
+  if (shape.rotation_y != 0) out.add("\n\trotate < 0.0 %i 0.0>", shape.rotation_y);
+  if (shape.rotation_x != 0) out.add("\n\trotate < %i 0.0 0.0>", shape.rotation_x);
+  if (shape.rotation_z != 0) out.add("\n\trotate < 0.0 0.0 %i>", shape.rotation_z);
+}
+
+void write_placement(PovText& out, const model::Shape& shape, const ShapeExtent& extent) {
+  // The views treat any orbital value but 0 as orbital; so does the writer.
+  if (shape.orbital != 0) {
+    out.add("\n\ttranslate < %.5f %.5f %.5f> ", extent.cx, extent.cy, extent.cz);
+    write_rotations(out, shape);
+  } else {
+    write_rotations(out, shape);
+    out.add("\n\ttranslate < %.5f %.5f %.5f> ", extent.cx, extent.cy, extent.cz);
+  }
+}
+
+}  // namespace pov

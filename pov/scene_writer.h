@@ -1,0 +1,29 @@
+// The POV-Ray scene writer: the whole scene as one POV file, and in side-file
+// mode the triangle meshes as records of the side file beside it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pov/shape_body.h"
+
+namespace shell {
+struct Modeller;
+}
+
+namespace pov {
+
+// What step 4 of the old writer left empty: our own banner.
+constexpr std::string_view POV_BANNER = "/* VEXA V1.00 */";
+
+// The side file beside a POV file: its name with the extension replaced by
+// "ptx" ("SCENE.pov" gives "SCENE.ptx"); a name without an extension gets
+// ".ptx". A dot in a directory name is not an extension.
+std::string side_file_name(std::string_view pov_path);
+
+// Writes the POV file `path` (POV_SIDE_FILE or any other mode, in practice
+// POV_INLINE). 1 when written, -1 when the file could not be created or
+// written (its message is on the status line).
+int write_pov_file(shell::Modeller& m, const std::string& path, int mode);
+
+}  // namespace pov

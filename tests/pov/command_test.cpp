@@ -1,0 +1,55 @@
+// The POV command of the main loop: the file-name prompt, the POV directory
+// and ".pov", the side-file mode of code 114, and the failure with its bell.
+#include <filesystem>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "shell/paths.h"
+#include "shell/pov_command.h"
+#include "tests/pov/pov_fixture.h"
+
+namespace pov_tests {
+namespace {
+
+class CommandTest : public PovTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(folder + "/POVS");
+    m->paths.set(shell::POV_PATH, "POVS");
+    add_viewpoint();
+    set_list(1, {add(model::SHAPE_MESH, "Tria0", {1, 1, 1}, {0, 0, 0})});
+  }
+};
+
+TEST_F(CommandTest, TypedNameGoesToThePovDirectory) {
+  t.backend.type("car\n");
+  shell::generate_pov_with_prompt(*m, 29);
+  const std::string text = read_file("POVS/car.pov");
+  EXPECT_NE(text.find("triangle  {"), std::string::npos);  // code 29 writes the mesh inline
+  EXPECT_FALSE(std::filesystem::exists(folder + "/POVS/car.ptx"));
+  EXPECT_EQ(t.backend.bells, 0);
+}
+
+TEST_F(CommandTest, Code114WritesTheSideFileBeside) {
+  t.backend.type("car\n");
+  shell::generate_pov_with_prompt(*m, 114);
+  EXPECT_EQ(read_file("POVS/car.pov").find("triangle"), std::string::npos);
+  EXPECT_EQ(read_file("POVS/car.ptx").substr(0, 9), "Tria0 No ");
+}
+
+TEST_F(CommandTest, EscapeCancels) {
+  t.backend.key(platform::KEY_ESCAPE);
+  shell::generate_pov_with_prompt(*m, 29);
+  EXPECT_TRUE(std::filesystem::is_empty(folder + "/POVS"));
+}
+
+TEST_F(CommandTest, FailureRingsAndSaysSo) {
+  m->paths.set(shell::POV_PATH, "MISSING");
+  t.backend.type("car\n");
+  shell::generate_pov_with_prompt(*m, 29);
+  EXPECT_EQ(t.backend.bells, 1);
+  EXPECT_EQ(status(), "POV generation error : process aborded");
+}
+
+}  // namespace
+}  // namespace pov_tests

@@ -1,0 +1,171 @@
+// The whole POV file: banner, includes, camera and look-at with their
+// defaults and messages, lights, declared groups, the master section with its
+// instances, group names as identifiers, line ends and failures.
+#include <string>
+
+#include "platform/keyboard.h"
+#include "pov/scene_writer.h"
+#include "tests/pov/pov_fixture.h"
+
+namespace pov_tests {
+namespace {
+
+const std::string CAMERA_TAIL =
+    "        direction       <0 0 1.0>\n        up              <0 1 0>\n        right           <1.3333 0 0 >\n";
+const std::string MASTER_START =
+    "\n/*+++++++++++++++++ Start Master ++++++++++++++++++++++++++*/\n\ncomposite { \n\tMaster\n\t}";
+
+class SceneTest : public PovTest {};
+
+TEST_F(SceneTest, EmptySceneGivesTheDefaultsAndAsksThreeTimes) {
+  // Each missing definition is shown and waits for a key or a click.
+  const char* messages[] = {"No camera definition found, use  <0 0 -200> (Press a key)",
+                            "No Look_At definition found, use <0 0 0>  (Press a key)",
+                            "No Light definition found (Press a key)"};
+  for (int keys = 0; keys < 3; ++keys) {
+    SCOPED_TRACE(keys);
+    for (int k = 0; k < keys; ++k) t.backend.key(platform::KEY_ENTER);
+    EXPECT_THROW(write(pov::POV_INLINE), platform::SessionEnded);
+    EXPECT_EQ(status(), messages[keys]);
+  }
+  for (int k = 0; k < 3; ++k) t.backend.key(platform::KEY_ENTER);
+  int result = 0;
+  EXPECT_EQ(
+      write(pov::POV_INLINE, &result),
+      "/* VEXA V1.00 */"
+      "\n#default { texture { ambient .4 diffuse .6}}\n#include \"colors.inc\"\n#include \"shapes.inc\""
+      "\n\ncamera { \n        location        <0.00000 0.00000 -200.00000>\n" +
+          CAMERA_TAIL + "        look_at <0.00000 0.00000 0.00000>\n}\n" +
+          "\n/*********************************/\n/*Master*/\n#declare Master =  composite\n{\n} /*End composite*/" +
+          MASTER_START);
+  EXPECT_EQ(result, 1);
+}
+
+TEST_F(SceneTest, LinesEndInCarriageReturnAndLineFeed) {
+  add_viewpoint();
+  write(pov::POV_INLINE);
+  const std::string raw = read_file("SCENE.POV");
+  std::size_t lf = 0, crlf = 0;
+  for (std::size_t i = 0; i < raw.size(); ++i)
+    if (raw[i] == '\n') ++lf, crlf += i > 0 && raw[i - 1] == '\r';
+  EXPECT_GT(lf, 10u);
+  EXPECT_EQ(crlf, lf);
+}
+
+TEST_F(SceneTest, LastCameraAndLookAtWinAtTheCentresOfTheirBoxes) {
+  add(model::SHAPE_CAMERA, "Camera", {1, 1, 1}, {1, 2, -30});
+  add(model::SHAPE_LOOKAT, "Lookat", {1, 1, 1}, {0, 1, 0});
+  const int second = add(model::SHAPE_CAMERA, "Camera", {1, 1, 1}, {0, 0, 0});
+  shape(second).bbox = {4, 6, 1, 3, -12, -8};  // the box wins, not the translation
+  shape(second).hidden = 1;                    // and hidden is not looked at
+  add(model::SHAPE_LIGHT, "Ligh0", {1, 1, 1}, {0, 10, 0});
+  EXPECT_EQ(section(write(pov::POV_INLINE), "\n\ncamera", "}\n"),
+            "\n\ncamera { \n        location        <5.00000 2.00000 -10.00000>\n" + CAMERA_TAIL +
+                "        look_at <0.00000 1.00000 0.00000>\n}\n");
+}
+
+TEST_F(SceneTest, LightsStandAtTheirPlacesInShapeOrder) {
+  add(model::SHAPE_CAMERA, "Camera", {1, 1, 1}, {0, 0, -30});
+  add(model::SHAPE_LOOKAT, "Lookat", {1, 1, 1}, {0, 0, 0});
+  add(model::SHAPE_LIGHT, "Ligh0", {0.5f, 2, 3}, {1, 2, 3}, {1, 0.5f, 0});
+  const int hidden = add(model::SHAPE_LIGHT, "Ligh1", {1, 1, 1}, {-4, 5, -6});
+  shape(hidden).hidden = 1;
+  EXPECT_EQ(section(write(pov::POV_INLINE), "}\n\nobject {", "\n/****"),
+            "}\n"
+            "\nobject {\n\tlight_source { <1.00000 2.00000 3.00000> color red 1.00000 green 0.50000 blue 0.00000 }\n}"
+            "\nobject {\n\tlight_source { <-4.00000 5.00000 -6.00000> color red 1.00000 green 1.00000 blue 1.00000 }\n}"
+            "\n/****");
+}
+
+TEST_F(SceneTest, IncludesFollowTheTextureLibrariesInUse) {
+  struct Case {
+    const char* name;
+    float values[2];
+    uint16_t second_kind;
+    const char* includes;
+  } cases[] = {
+      {"none", {255, 255}, model::SHAPE_SPHERE, "\n#include \"colors.inc\"\n#include \"shapes.inc\"\n\ncamera"},
+      {"standard_at_0",
+       {0, 255},
+       model::SHAPE_SPHERE,
+       "\n#include \"colors.inc\"\n#include \"shapes.inc\"\n#include \"textures.inc\"\n\ncamera"},
+      {"all_three",
+       {2, 1},
+       model::SHAPE_SPHERE,
+       "\n#include \"colors.inc\"\n#include \"user.inc\"\n#include \"shapes.inc\"\n#include \"stones.inc\"\n\ncamera"},
+      // A group instance's value is the group it shows, not a library.
+      {"instance_skipped",
+       {255, 0},
+       model::SHAPE_GROUP_INSTANCE,
+       "\n#include \"colors.inc\"\n#include \"shapes.inc\"\n\ncamera"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m->scene.shape_count = 0, m->scene.triangle_count = 0;
+    add_viewpoint();
+    shape(add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0})).texture_value = c.values[0];
+    shape(add(c.second_kind, "Other", {1, 1, 1}, {0, 0, 0})).texture_value = c.values[1];
+    EXPECT_EQ(section(write(pov::POV_INLINE), "\n#include", "\n\ncamera"), c.includes);
+  }
+}
+
+TEST_F(SceneTest, MasterSectionNamesGroupZeroAndTheVisibleInstances) {
+  add_viewpoint();
+  const int s = add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
+  set_list(1, {s});
+  const int hidden = add(model::SHAPE_GROUP_INSTANCE, "Grou0", {1, 1, 1}, {9, 9, 9});
+  shape(hidden).texture_value = 1;
+  shape(hidden).hidden = 1;
+  const int shown = add(model::SHAPE_GROUP_INSTANCE, "Grou1", {0.5f, 1, 1.5f}, {3, 0, 0});
+  shape(shown).texture_value = 1.7f;  // truncated to group 1
+  shape(shown).rotation_y = 45;
+  const int empty = add(model::SHAPE_GROUP_INSTANCE, "Grou2", {1, 1, 1}, {0, 0, 0});
+  shape(empty).texture_value = 2;  // an empty group is not declared
+  const int damaged = add(model::SHAPE_GROUP_INSTANCE, "Grou3", {1, 1, 1}, {0, 0, 0});
+  shape(damaged).texture_value = 255;
+  const std::string text = write(pov::POV_INLINE);
+  EXPECT_EQ(text.substr(text.find("\n/*++")),
+            MASTER_START +
+                "\n/*********************************/\ncomposite { \n\tGR1\n\tscale < 1.00000 2.00000 3.00000>"
+                "\n\trotate < 0.0 45 0.0>\n\ttranslate < 3.00000 0.00000 0.00000> \n\t}");
+  EXPECT_EQ(text.find("#declare GR2"), std::string::npos);
+}
+
+TEST_F(SceneTest, GroupNamesPovRayCannotTakeGetThePrefixInDeclareAndMaster) {
+  add_viewpoint();
+  const int s = add(model::SHAPE_CUBE, "Cube0", {1, 1, 1}, {0, 0, 0});
+  set_list(0, {1, 2, 3});
+  set_list(1, {s});
+  set_group_name(0, "union");
+  set_group_name(1, "Cube");
+  const int instance = add(model::SHAPE_GROUP_INSTANCE, "Grou0", {0.5f, 0.5f, 0.5f}, {0, 0, 0});
+  shape(instance).texture_value = 1;
+  const std::string text = write(pov::POV_INLINE);
+  EXPECT_NE(text.find("\n/*union*/\n#declare Grp_union =  composite"), std::string::npos);
+  EXPECT_NE(text.find("\n/*Cube*/\n#declare Grp_Cube =  composite"), std::string::npos);
+  EXPECT_NE(text.find("\ncomposite { \n\tGrp_union\n\t}"), std::string::npos);
+  EXPECT_NE(text.find("\ncomposite { \n\tGrp_Cube\n\tscale"), std::string::npos);
+  EXPECT_NE(text.find("intersection { Cube"), std::string::npos) << "the include's Cube is still free to use";
+}
+
+TEST_F(SceneTest, RunningBoxCarriesIntoTheNextFile) {
+  add_viewpoint();
+  const int mesh = add(model::SHAPE_MESH, "Tria0", {1, 1, 1}, {10, 0, 0});
+  set_list(1, {mesh});
+  write(pov::POV_INLINE);  // a mesh of its own has a real box and leaves the running box as it is
+  set_list(1, {add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0})});
+  EXPECT_NE(
+      write(pov::POV_INLINE).find("// bounded_by { box { <-1.10000 -1.10000 -1.10000> <11.10000 1.10000 1.10000>}}"),
+      std::string::npos);
+}
+
+TEST_F(SceneTest, FileThatCannotBeCreatedOrWrittenIsAnError) {
+  add_viewpoint();
+  EXPECT_EQ(pov::write_pov_file(*m, "NODIR\\SCENE.POV", pov::POV_INLINE), -1);
+  EXPECT_EQ(status(), "file: NODIR\\SCENE.POV  open error");
+  EXPECT_EQ(pov::write_pov_file(*m, "/dev/full", pov::POV_INLINE), -1);
+  EXPECT_EQ(status(), "file: /dev/full  write error");
+}
+
+}  // namespace
+}  // namespace pov_tests

@@ -1,0 +1,126 @@
+// The side file: one record per mesh, world-space vertices in the views'
+// order, emptied at the start of each side-file run, CR LF line ends.
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/dosfs.h"
+#include "pov/pov_text.h"
+#include "pov/scene_writer.h"
+#include "pov/shape_body.h"
+#include "tests/pov/pov_fixture.h"
+
+namespace pov_tests {
+namespace {
+
+class SideFileTest : public PovTest {
+ protected:
+  // A mesh of one triangle (0,0,0) (1,0,0) (0,1,0).
+  int mesh(const char* name) {
+    model::Triangle t;
+    t.v = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    return add_mesh(name, {t});
+  }
+  std::string record(int s) {
+    pov::PovText out;
+    EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_SIDE_FILE, "SCENE.ptx"), 0);
+    EXPECT_EQ(out.str(), "");  // nothing goes into the POV text
+    return read_file("SCENE.ptx");
+  }
+  static std::vector<float> numbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<float> v;
+    for (float f; in >> f;) v.push_back(f);
+    return v;
+  }
+  static std::vector<std::string> lines(const std::string& dos_text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t end; (end = dos_text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      out.push_back(dos_text.substr(at, end - at));
+    EXPECT_EQ(at, dos_text.size()) << "every line ends in CR LF";
+    return out;
+  }
+};
+
+TEST_F(SideFileTest, HeaderAndWorldSpaceTriangles) {
+  const int s = mesh("Tria0");
+  shape(s).scale_x = 2, shape(s).scale_y = 3, shape(s).scale_z = 4;
+  shape(s).translation_x = 5, shape(s).translation_y = 6, shape(s).translation_z = 7;
+  shape(s).colour_red = 0.5f, shape(s).colour_green = 0.25f, shape(s).colour_blue = 1;
+  EXPECT_EQ(record(s),
+            "Tria0 No 1.000000 1.500000 0.000000 1  0.500000 0.250000 1.000000\r\n"
+            " 5.000000 6.000000 7.000000 7.000000 6.000000 7.000000 5.000000 9.000000 7.000000\r\n");
+}
+
+TEST_F(SideFileTest, OrbitalMeshIsTranslatedBeforeItIsRotated) {
+  // Translation (2, 0, 0) and a quarter turn about Z: a normal mesh stays
+  // round x = 2, an orbital one swings round the origin to y = 2.
+  struct Case {
+    int16_t orbital;
+    float x, y;  // where the first vertex lands
+  } cases[] = {{0, 2, 0}, {model::ORBITAL, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orbital);
+    m->scene.shape_count = 0, m->scene.triangle_count = 0;
+    const int s = mesh("Tria0");
+    shape(s).scale_x = shape(s).scale_y = shape(s).scale_z = 1;
+    shape(s).translation_x = 2;
+    shape(s).rotation_z = 90;
+    shape(s).orbital = c.orbital;
+    platform::remove_file("SCENE.ptx");
+    const std::vector<std::string> l = lines(record(s));
+    ASSERT_EQ(l.size(), 2u);
+    const std::vector<float> v = numbers(l[1]);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_NEAR(v[0], c.x, 1e-3);
+    EXPECT_NEAR(v[1], c.y, 1e-3);
+    EXPECT_NEAR(v[2], 0, 1e-3);
+  }
+}
+
+TEST_F(SideFileTest, AngleOutsideTheTablesIsReducedFirst) {
+  const int s = mesh("Tria0");
+  shape(s).scale_x = shape(s).scale_y = shape(s).scale_z = 1;
+  shape(s).rotation_z = -270;  // a quarter turn, as the views draw it
+  const std::vector<float> v = numbers(lines(record(s))[1]);
+  ASSERT_EQ(v.size(), 9u);
+  EXPECT_NEAR(v[3], 0, 1e-3);  // (1, 0, 0) turned to (0, 1, 0)
+  EXPECT_NEAR(v[4], 1, 1e-3);
+}
+
+TEST_F(SideFileTest, MeshOfZeroTrianglesStillHasItsHeader) {
+  const int s = add_mesh("$Empty", {});
+  shape(s).scale_x = shape(s).scale_y = shape(s).scale_z = 1;
+  shape(s).translation_x = 1;
+  EXPECT_EQ(record(s), "$Empty No 0.000000 0.000000 0.000000 0  1.000000 1.000000 1.000000\r\n");
+}
+
+TEST_F(SideFileTest, UnopenableSideFileIsReported) {
+  const int s = mesh("Tria0");
+  pov::PovText out;
+  EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_SIDE_FILE, "NODIR\\SCENE.ptx"), -1);
+  EXPECT_EQ(status(), "NODIR\\SCENE.ptx : open error");
+}
+
+TEST_F(SideFileTest, EachRunEmptiesTheSideFileAndAppendsRecordsInListOrder) {
+  add_viewpoint();
+  const int a = mesh("First"), b = mesh("Second");
+  shape(a).scale_x = shape(a).scale_y = shape(a).scale_z = 1;
+  shape(b).scale_x = shape(b).scale_y = shape(b).scale_z = 1;
+  set_list(1, {b, a});
+  for (int run = 0; run < 2; ++run) {
+    write(pov::POV_SIDE_FILE);
+    const std::vector<std::string> l = lines(read_file("SCENE.ptx"));
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0].substr(0, 10), "Second No ");
+    EXPECT_EQ(l[2].substr(0, 9), "First No ");
+  }
+  // The inline mode leaves the side file alone.
+  write(pov::POV_INLINE);
+  EXPECT_EQ(lines(read_file("SCENE.ptx")).size(), 4u);
+}
+
+}  // namespace
+}  // namespace pov_tests
