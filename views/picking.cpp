@@ -228,6 +228,9 @@ int zoom_to_rectangle(Modeller& m) {
   PointerEvents pointer(x, y, b);
   for (bool selecting = true; selecting;) {
     pointer.next(m);
+    // The box is taken off only when it is on the screen: the event that
+    // sets the first corner shows it for the first time.
+    bool was_shown = shown;
     if (pointer.b == 1 && !corner_just_set) {
       corner_x = pointer.x;
       corner_y = pointer.y;
@@ -237,7 +240,7 @@ int zoom_to_rectangle(Modeller& m) {
       corner_just_set = false;
     }
     shell::PointerHidden hidden(m.mouse);
-    if (shown) toggle_drag_box(m);
+    if (was_shown) toggle_drag_box(m);
     box[h] = screen_to_u(m, corner_x);
     box[v + 1] = screen_to_v(m, corner_y);
     box[h + 1] = screen_to_u(m, pointer.x);
