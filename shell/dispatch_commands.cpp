@@ -10,10 +10,7 @@
 #include "shell/main_loop.h"
 #include "shell/modeller.h"
 #include "shell/paths_io.h"
-#if __has_include("shell/pov_command.h")
 #include "shell/pov_command.h"
-#define VEXA_HAVE_POV 1
-#endif
 #include "shell/scene_commands.h"
 #include "shell/status_line.h"
 #include "shell/view_commands.h"
@@ -74,7 +71,7 @@ void open_rms_panel(Modeller& m) {
 
 void dispatch_left_or_right(Modeller& m, LoopState& loop, int code) {
   bool left = loop.b == 1, right = loop.b == 2;
-  [[maybe_unused]] bool main_page = !m.shell.animation_page;
+  bool main_page = !m.shell.animation_page;
   bool shapes = m.scene.shape_count != 0;
   uint8_t& key = loop.stored_key;
 
@@ -114,9 +111,7 @@ void dispatch_left_or_right(Modeller& m, LoopState& loop, int code) {
   if (code == SLOT_GROUP_LABEL && left) choose_current_group(m, code);
   if (code >= SLOT_FIRST_SWATCH && code <= SLOT_LAST_SWATCH) apply_colour_swatch(m, code, loop.b);
   if (code == 113 && left) edit_paths(m);
-#ifdef VEXA_HAVE_POV
   if (((code == 114 && main_page) || code == 29) && left) generate_pov_with_prompt(m, code);
-#endif
   if (code == SLOT_ARM_MOVE && left) {
     m.shell.move_armed = true;
     key = 't';

@@ -7,6 +7,7 @@
 //   near NAME NUMBER         a number within 1e-4
 //   text ROW COLUMN TEXT     the screen's text cells (rest of the line)
 //   file NAME                a file exists in the working folder
+//   needs NAME               the scenario is skipped when data/ lacks NAME
 //
 // NAME is one of shape_count, active_shape, zoom, iso_angle, view_mode,
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,

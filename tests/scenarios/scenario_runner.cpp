@@ -85,6 +85,8 @@ TEST_P(Scenario, RunsAndChecks) {
   std::vector<scenario::Check> checks;
   std::optional<std::string> error = scenario::parse_checks(read_file(folder / "expect.txt"), checks);
   ASSERT_FALSE(error) << *error;
+  for (const scenario::Check& c : checks)
+    if (c.kind == "needs" && !fs::exists(data_dir() / c.expected)) GTEST_SKIP() << "data/ has no " << c.expected << " yet";
   platform::replay::Script script;
   error = platform::replay::load_script((folder / "script.txt").string(), script);
   ASSERT_FALSE(error) << *error;
