@@ -2,6 +2,7 @@
 #include "converter/axis_lists.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace converter {
@@ -20,25 +21,62 @@ XEntry make_x_entry(const std::vector<Point>& points, const Triangle& t, uint32_
   return entry;
 }
 
-double centroid(const std::vector<Point>& points, const Triangle& t, int axis) {
+// The centroid as a key whose unsigned order is the order of the doubles:
+// adding +0.0 makes -0.0 equal to 0.0 first, as the comparison of doubles has it.
+uint64_t centroid_key(const std::vector<Point>& points, const Triangle& t, int axis) {
   double sum = static_cast<double>(points[t.corner[0]][axis]) + static_cast<double>(points[t.corner[1]][axis]) +
                static_cast<double>(points[t.corner[2]][axis]);
-  // Adding +0.0 makes a -0.0 centroid equal to 0.0 for the sort as well.
-  return sum * (1.0 / 3.0) + 0.0;
+  double centroid = sum * (1.0 / 3.0) + 0.0;
+  uint64_t bits;
+  std::memcpy(&bits, &centroid, sizeof bits);
+  return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
 }
 
 struct Keyed {
-  double key;
+  uint64_t key;
   uint32_t position;
 };
 
+// A stable sort by key: least significant digit first, 11 bits a pass,
+// passes where every key has the same digit skipped.
+void radix_sort(std::vector<Keyed>& keys, std::vector<Keyed>& spare) {
+  constexpr int BITS = 11;
+  constexpr int PASSES = 6;
+  constexpr uint32_t BUCKETS = 1u << BITS;
+  const size_t n = keys.size();
+  std::vector<uint32_t> counts(PASSES * BUCKETS, 0);
+  for (const Keyed& k : keys)
+    for (int pass = 0; pass < PASSES; ++pass) ++counts[pass * BUCKETS + ((k.key >> (pass * BITS)) & (BUCKETS - 1))];
+  spare.resize(n);
+  for (int pass = 0; pass < PASSES; ++pass) {
+    uint32_t* count = &counts[pass * BUCKETS];
+    if (count[(keys[0].key >> (pass * BITS)) & (BUCKETS - 1)] == n) continue;
+    uint32_t offset = 0;
+    for (uint32_t b = 0; b < BUCKETS; ++b) {
+      uint32_t c = count[b];
+      count[b] = offset;
+      offset += c;
+    }
+    for (const Keyed& k : keys) spare[count[(k.key >> (pass * BITS)) & (BUCKETS - 1)]++] = k;
+    keys.swap(spare);
+  }
+}
+
+constexpr uint32_t RADIX_FROM = 1024;
+
 template <typename Entry>
 void sort_range(Entry* entries, uint32_t count, int axis, const std::vector<Point>& points,
-                const std::vector<Triangle>& triangles, std::vector<Keyed>& keys, std::vector<Entry>& copy) {
+                const std::vector<Triangle>& triangles, std::vector<Keyed>& keys, std::vector<Keyed>& spare,
+                std::vector<Entry>& copy) {
+  if (count < 2) return;
   keys.resize(count);
   copy.assign(entries, entries + count);
-  for (uint32_t i = 0; i < count; ++i) keys[i] = {centroid(points, triangles[entries[i].triangle], axis), i};
-  std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  for (uint32_t i = 0; i < count; ++i) keys[i] = {centroid_key(points, triangles[entries[i].triangle], axis), i};
+  if (count < RADIX_FROM) {
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  } else {
+    radix_sort(keys, spare);
+  }
   for (uint32_t i = 0; i < count; ++i) entries[i] = copy[keys[i].position];
 }
 
@@ -76,13 +114,13 @@ bool lay_out_groups(const MeshBuilder& mesh, GroupTable& table) {
 
 bool sort_groups(const std::vector<Point>& points, const std::vector<Triangle>& triangles, GroupTable& table) {
   try {
-    std::vector<Keyed> keys;
+    std::vector<Keyed> keys, spare;
     std::vector<XEntry> x_copy;
     std::vector<AxisEntry> axis_copy;
     for (Group& group : table.groups) {
-      sort_range(table.x.data() + group.begin, group.count, 0, points, triangles, keys, x_copy);
-      sort_range(table.y.data() + group.begin, group.count, 1, points, triangles, keys, axis_copy);
-      sort_range(table.z.data() + group.begin, group.count, 2, points, triangles, keys, axis_copy);
+      sort_range(table.x.data() + group.begin, group.count, 0, points, triangles, keys, spare, x_copy);
+      sort_range(table.y.data() + group.begin, group.count, 1, points, triangles, keys, spare, axis_copy);
+      sort_range(table.z.data() + group.begin, group.count, 2, points, triangles, keys, spare, axis_copy);
       recompute_group(table, group);
     }
   } catch (const std::bad_alloc&) {

@@ -45,13 +45,6 @@ struct GroupTable {
   std::vector<Group> groups;
   std::vector<XEntry> x;
   std::vector<AxisEntry> y, z;
-
-  float lo(int axis, uint32_t position) const {
-    return axis == 0 ? x[position].lo[0] : axis == 1 ? y[position].lo : z[position].lo;
-  }
-  float hi(int axis, uint32_t position) const {
-    return axis == 0 ? x[position].hi[0] : axis == 1 ? y[position].hi : z[position].hi;
-  }
 };
 
 // Files every triangle in its colour's group, each list in input order; the

@@ -32,14 +32,22 @@ int finish_shape(const Options& options, Record& record, TextOut& output, Consol
     console.print("Insufficient memory for triangles.");
     return EXIT_ERROR;
   }
+  std::vector<uint32_t>().swap(mesh.triangle_group);
+  const bool smooth = record.threshold > 0.0;
   SmoothingIndex smoothing;
-  if (record.threshold > 0.0 && !smoothing.build(mesh.vertices.points(), mesh.triangles, table)) {
+  if (smooth && !smoothing.build_uses(mesh.vertices.count(), mesh.triangles, table)) {
     console.print("Insufficient memory for smooth triangles.");
     return EXIT_ERROR;
   }
   console.print("\nBuilding indexes\n");
   if (!sort_groups(mesh.vertices.points(), mesh.triangles, table)) {
     console.print("Insufficient memory for triangles.");
+    return EXIT_ERROR;
+  }
+  // Face normals do not depend on list order; made after the sort, they are
+  // not in memory together with the sort's scratch.
+  if (smooth && !smoothing.build_faces(mesh.vertices.points(), mesh.triangles)) {
+    console.print("Insufficient memory for smooth triangles.");
     return EXIT_ERROR;
   }
   CostModel costs = start_costs(mesh.box, mesh.triangle_count(), table.groups);

@@ -69,6 +69,7 @@ uint32_t MeshBuilder::palette_number(const Colour& colour) {
 AddResult MeshBuilder::add_triangle(const float corners[9], const Colour& colour) {
   if (is_degenerate(corners)) return AddResult::Degenerate;
   Triangle triangle;
+  for (int i = 0; i < 3; ++i) vertices.prefetch(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
   try {
     for (int i = 0; i < 3; ++i)
       triangle.corner[i] = vertices.find_vertex(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);

@@ -39,10 +39,9 @@ double angle_between(const Vector& a, const Vector& b) {
   return angle_from_lengths(a, length_of(a), b, length_of(b));
 }
 
-bool SmoothingIndex::build(const std::vector<Point>& points, const std::vector<Triangle>& triangles,
-                           const GroupTable& table) {
+bool SmoothingIndex::build_uses(size_t vertex_count, const std::vector<Triangle>& triangles,
+                                const GroupTable& table) {
   try {
-    const size_t vertex_count = points.size();
     use_begin_.assign(vertex_count + 1, 0);
     for (const Triangle& t : triangles)
       for (uint32_t v : t.corner) ++use_begin_[v + 1];
@@ -57,6 +56,14 @@ bool SmoothingIndex::build(const std::vector<Point>& points, const std::vector<T
         for (uint32_t v : triangles[t].corner) uses_[next[v]++] = t;
       }
     }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool SmoothingIndex::build_faces(const std::vector<Point>& points, const std::vector<Triangle>& triangles) {
+  try {
     faces_.resize(triangles.size());
     for (size_t t = 0; t < triangles.size(); ++t) {
       const Triangle& tri = triangles[t];
@@ -69,26 +76,99 @@ bool SmoothingIndex::build(const std::vector<Point>& points, const std::vector<T
   return true;
 }
 
-bool SmoothingIndex::smooth_together(const Face& a, const Face& b, double threshold) const {
-  return angle_from_lengths(a.normal, a.length, b.normal, b.length) < threshold;
+// note: the angle is acos(c) in degrees and acos falls as c rises, so a
+// cosine clearly above cos(threshold) is surely below the threshold and one
+// clearly beneath it surely not. The band of 1e-9 is millions of times wider
+// than the rounding of c, acos and the degree factor together; only cosines
+// inside the band take the exact road, so the answer is always the one
+// angle_between gives, at a fraction of the cost of acos per pair.
+SmoothingIndex::AngleTest::AngleTest(double threshold) : threshold_(threshold) {
+  constexpr double BAND = 1e-9;
+  if (threshold > 180.5) {
+    always_ = true;  // angles never exceed 180 (plus rounding)
+  } else if (threshold > 0.0 && threshold < 180.0) {
+    double c = std::cos(threshold / DEGREES_PER_RADIAN);
+    bracket_ = true;
+    surely_below_ = c + BAND;
+    surely_above_ = c - BAND;
+  }
+}
+
+bool SmoothingIndex::AngleTest::below(const Vector& a, double la, const Vector& b, double lb) const {
+  if (always_) return true;
+  if (bracket_ && la != 0.0 && lb != 0.0) {
+    double c = (a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (la * lb);
+    if (c > surely_below_) return true;
+    if (c < surely_above_) return false;
+  }
+  return angle_from_lengths(a, la, b, lb) < threshold_;
+}
+
+Vector SmoothingIndex::corner_normal(uint32_t t, uint32_t v, const AngleTest& test) const {
+  const Face& own = faces_[t];
+  Vector sum{0.0, 0.0, 0.0};
+  for (uint32_t i = use_begin_[v]; i < use_begin_[v + 1]; ++i) {
+    const Face& other = faces_[uses_[i]];
+    if (test.below(own.normal, own.length, other.normal, other.length)) {
+      sum[0] += other.normal[0];
+      sum[1] += other.normal[1];
+      sum[2] += other.normal[2];
+    }
+  }
+  return unit_or_zero(sum);
 }
 
 std::array<Vector, 3> SmoothingIndex::vertex_normals(uint32_t t, const std::vector<Triangle>& triangles,
-                                                     double threshold) const {
+                                                     const AngleTest& test) const {
   std::array<Vector, 3> normals;
-  const Face& own = faces_[t];
-  for (int corner = 0; corner < 3; ++corner) {
-    uint32_t v = triangles[t].corner[corner];
-    Vector sum{0.0, 0.0, 0.0};
-    for (uint32_t i = use_begin_[v]; i < use_begin_[v + 1]; ++i) {
-      const Face& other = faces_[uses_[i]];
-      if (smooth_together(own, other, threshold)) {
-        sum[0] += other.normal[0];
-        sum[1] += other.normal[1];
-        sum[2] += other.normal[2];
+  for (int corner = 0; corner < 3; ++corner) normals[corner] = corner_normal(t, triangles[t].corner[corner], test);
+  return normals;
+}
+
+CornerNormals::CornerNormals(const SmoothingIndex& index, const std::vector<Triangle>& triangles, double threshold)
+    : index_(index), triangles_(triangles), test_(threshold) {
+  try {
+    size_t vertex_count = index.use_begin_.empty() ? 0 : index.use_begin_.size() - 1;
+    state_.assign(vertex_count, UNKNOWN);
+    shared_.resize(vertex_count);
+  } catch (const std::bad_alloc&) {
+    ok_ = false;
+  }
+}
+
+// The angle test is symmetric (the same products, summed in the same
+// order), so testing each pair once, and each face with itself, decides
+// every corner at the vertex.
+void CornerNormals::classify(uint32_t v) {
+  const auto& faces = index_.faces_;
+  const uint32_t begin = index_.use_begin_[v], end = index_.use_begin_[v + 1];
+  for (uint32_t i = begin; i < end; ++i) {
+    const SmoothingIndex::Face& a = faces[index_.uses_[i]];
+    for (uint32_t j = i; j < end; ++j) {
+      const SmoothingIndex::Face& b = faces[index_.uses_[j]];
+      if (!test_.below(a.normal, a.length, b.normal, b.length)) {
+        state_[v] = MIXED;
+        return;
       }
     }
-    normals[corner] = unit_or_zero(sum);
+  }
+  Vector sum{0.0, 0.0, 0.0};
+  for (uint32_t i = begin; i < end; ++i) {
+    const Vector& n = faces[index_.uses_[i]].normal;
+    sum[0] += n[0];
+    sum[1] += n[1];
+    sum[2] += n[2];
+  }
+  shared_[v] = unit_or_zero(sum);
+  state_[v] = ALL_TOGETHER;
+}
+
+std::array<Vector, 3> CornerNormals::of(uint32_t t) {
+  std::array<Vector, 3> normals;
+  for (int corner = 0; corner < 3; ++corner) {
+    uint32_t v = triangles_[t].corner[corner];
+    if (state_[v] == UNKNOWN) classify(v);
+    normals[corner] = state_[v] == ALL_TOGETHER ? shared_[v] : index_.corner_normal(t, v, test_);
   }
   return normals;
 }

@@ -58,25 +58,29 @@ CostModel start_costs(const Box& mesh_box, uint32_t triangle_count, const std::v
   return costs;
 }
 
-SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis, double mesh_area, double cost) {
+namespace {
+
+// evaluate_split along one axis list; `reach` gives an entry's smallest and
+// largest corner coordinate on that axis.
+template <typename Entry, typename Reach>
+SplitChoice evaluate_along(const Entry* list, const Group& group, int axis, double mesh_area, double cost,
+                           Reach reach) {
   SplitChoice choice;
   const uint32_t n = group.count;
-  if (n < 2 || !(mesh_area > 0.0) || !std::isfinite(mesh_area)) return choice;
   int first, second;
   other_axes(axis, first, second);
   const double d1 = group.box.extent(first);
   const double d2 = group.box.extent(second);
   const double low = group.box.lo[axis];
   const double high = group.box.hi[axis];
-  const uint32_t b = group.begin;
 
   // Estimate: the left part reaches as far as the e-th triangle does, the
   // right part starts where triangle e + 1 starts.
   double best = 0.0;
   uint32_t best_e = 0;
   for (uint32_t e = 1; e < n; ++e) {
-    double left_extent = static_cast<double>(table.hi(axis, b + e - 1)) - low;
-    double right_extent = high - static_cast<double>(table.lo(axis, b + e));
+    double left_extent = static_cast<double>(reach.hi(list[e - 1])) - low;
+    double right_extent = high - static_cast<double>(reach.lo(list[e]));
     double c = split_cost(n, e, box_area(right_extent, d1, d2), box_area(left_extent, d1, d2), group.area,
                           mesh_area, cost);
     if (best_e == 0 || c < best) {
@@ -86,14 +90,14 @@ SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis
   }
 
   // The kept position again, with the true reach of both parts.
-  float left_high = table.hi(axis, b);
+  float left_high = reach.hi(list[0]);
   for (uint32_t i = 1; i < best_e; ++i) {
-    float h = table.hi(axis, b + i);
+    float h = reach.hi(list[i]);
     if (h > left_high) left_high = h;
   }
-  float right_low = table.lo(axis, b + best_e);
+  float right_low = reach.lo(list[best_e]);
   for (uint32_t i = best_e + 1; i < n; ++i) {
-    float l = table.lo(axis, b + i);
+    float l = reach.lo(list[i]);
     if (l < right_low) right_low = l;
   }
   double left_extent = static_cast<double>(left_high) - low;
@@ -104,8 +108,33 @@ SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis
   return choice;
 }
 
+struct XReach {
+  float lo(const XEntry& e) const { return e.lo[0]; }
+  float hi(const XEntry& e) const { return e.hi[0]; }
+};
+struct AxisReach {
+  float lo(const AxisEntry& e) const { return e.lo; }
+  float hi(const AxisEntry& e) const { return e.hi; }
+};
+
+}  // namespace
+
+SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis, double mesh_area, double cost) {
+  if (group.count < 2 || !(mesh_area > 0.0) || !std::isfinite(mesh_area)) return SplitChoice{};
+  const uint32_t b = group.begin;
+  switch (axis) {
+    case 0:
+      return evaluate_along(table.x.data() + b, group, axis, mesh_area, cost, XReach{});
+    case 1:
+      return evaluate_along(table.y.data() + b, group, axis, mesh_area, cost, AxisReach{});
+    default:
+      return evaluate_along(table.z.data() + b, group, axis, mesh_area, cost, AxisReach{});
+  }
+}
+
 bool split_group(GroupTable& table, uint32_t index, int axis, uint32_t left_count, CostModel& costs,
-                 std::vector<uint8_t>& side) {
+                 SplitScratch& scratch) {
+  std::vector<uint8_t>& side = scratch.side;
   try {
     Group old_group = table.groups[index];
     const uint32_t b = old_group.begin;
@@ -114,13 +143,9 @@ bool split_group(GroupTable& table, uint32_t index, int axis, uint32_t left_coun
       uint32_t t = axis == 0 ? table.x[b + i].triangle : axis == 1 ? table.y[b + i].triangle : table.z[b + i].triangle;
       side[t] = i < left_count ? 0 : 1;
     }
-    if (axis != 0) {
-      std::vector<XEntry> spill;
-      stable_partition(table.x.data() + b, n, side, spill);
-    }
-    std::vector<AxisEntry> spill;
-    if (axis != 1) stable_partition(table.y.data() + b, n, side, spill);
-    if (axis != 2) stable_partition(table.z.data() + b, n, side, spill);
+    if (axis != 0) stable_partition(table.x.data() + b, n, side, scratch.x_spill);
+    if (axis != 1) stable_partition(table.y.data() + b, n, side, scratch.axis_spill);
+    if (axis != 2) stable_partition(table.z.data() + b, n, side, scratch.axis_spill);
 
     Group right;
     right.begin = b + left_count;
@@ -144,9 +169,9 @@ bool split_group(GroupTable& table, uint32_t index, int axis, uint32_t left_coun
 
 bool optimise_groups(GroupTable& table, uint32_t triangle_count, CostModel& costs, Console& console) {
   console.print("Optimizing (index = 1.00)\r");
-  std::vector<uint8_t> side;
+  SplitScratch scratch;
   try {
-    side.assign(triangle_count, 0);
+    scratch.side.assign(triangle_count, 0);
   } catch (const std::bad_alloc&) {
     console.print("Insufficient memory to split group.");
     return false;
@@ -173,7 +198,7 @@ bool optimise_groups(GroupTable& table, uint32_t triangle_count, CostModel& cost
         table.groups[index].final = true;
         continue;
       }
-      if (!split_group(table, static_cast<uint32_t>(index), best_axis, best_left, costs, side)) {
+      if (!split_group(table, static_cast<uint32_t>(index), best_axis, best_left, costs, scratch)) {
         console.print("Insufficient memory to split group.");
         return false;
       }

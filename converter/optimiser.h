@@ -36,11 +36,18 @@ CostModel start_costs(const Box& mesh_box, uint32_t triangle_count, const std::v
 // fewer than two triangles (or the mesh box has no surface to compare with).
 SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis, double mesh_area, double cost);
 
+// Memory a split works in, claimed once for all splits of a record.
+struct SplitScratch {
+  std::vector<uint8_t> side;  // per triangle: 0 left, 1 right part
+  std::vector<XEntry> x_spill;
+  std::vector<AxisEntry> axis_spill;
+};
+
 // Splits group `index` along `axis` after its first `left_count` triangles of
 // that axis's list; the right part becomes a new group, and C is updated.
 // False when memory runs out.
 bool split_group(GroupTable& table, uint32_t index, int axis, uint32_t left_count, CostModel& costs,
-                 std::vector<uint8_t>& side);
+                 SplitScratch& scratch);
 
 // Runs passes over the groups until a pass splits nothing, printing the
 // optimising index lines. False when memory runs out ("Insufficient memory to

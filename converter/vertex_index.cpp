@@ -28,36 +28,39 @@ uint64_t hash_point(float x, float y, float z) {
 
 void VertexIndex::grow() {
   size_t size = slots_.empty() ? FIRST_SLOT_COUNT : slots_.size() * 2;
-  std::vector<uint32_t> slots(size, 0);
+  std::vector<Slot> slots(size, Slot{0, 0, 0, 0});
   uint64_t mask = size - 1;
   for (uint32_t i = 0; i < points_.size(); ++i) {
     const Point& p = points_[i];
     uint64_t slot = (hash_point(p[0], p[1], p[2]) >> 20) & mask;
-    while (slots[slot] != 0) slot = (slot + 1) & mask;
-    slots[slot] = i + 1;
+    while (slots[slot].number_plus_one != 0) slot = (slot + 1) & mask;
+    slots[slot] = Slot{p[0], p[1], p[2], i + 1};
   }
   slots_.swap(slots);
   mask_ = mask;
+}
+
+void VertexIndex::prefetch(float x, float y, float z) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[(hash_point(x, y, z) >> 20) & mask_]);
 }
 
 uint32_t VertexIndex::find_vertex(float x, float y, float z) {
   if ((points_.size() + 1) * 2 > slots_.size()) grow();
   uint64_t slot = (hash_point(x, y, z) >> 20) & mask_;
   for (;;) {
-    uint32_t entry = slots_[slot];
-    if (entry == 0) break;
-    const Point& p = points_[entry - 1];
-    if (p[0] == x && p[1] == y && p[2] == z) return entry - 1;
+    const Slot& s = slots_[slot];
+    if (s.number_plus_one == 0) break;
+    if (s.x == x && s.y == y && s.z == z) return s.number_plus_one - 1;
     slot = (slot + 1) & mask_;
   }
   uint32_t number = static_cast<uint32_t>(points_.size());
   points_.push_back(Point{x, y, z});
-  slots_[slot] = number + 1;
+  slots_[slot] = Slot{x, y, z, number + 1};
   return number;
 }
 
 void VertexIndex::release_lookup() {
-  std::vector<uint32_t>().swap(slots_);
+  std::vector<Slot>().swap(slots_);
   mask_ = 0;
 }
 

@@ -19,6 +19,9 @@ class VertexIndex {
   // float equality: 0.0 and -0.0 are one vertex, which keeps the value first
   // seen; no tolerance is applied.
   uint32_t find_vertex(float x, float y, float z);
+  // Starts fetching the slot find_vertex(x, y, z) will look at first, so the
+  // three corners of a triangle are looked up with their memory on the way.
+  void prefetch(float x, float y, float z) const;
 
   const std::vector<Point>& points() const { return points_; }
   uint32_t count() const { return static_cast<uint32_t>(points_.size()); }
@@ -29,8 +32,14 @@ class VertexIndex {
  private:
   void grow();
 
+  // A slot keeps a copy of its point, so a probe touches one cache line.
+  struct Slot {
+    float x, y, z;
+    uint32_t number_plus_one;  // 0 for a free slot
+  };
+
   std::vector<Point> points_;
-  std::vector<uint32_t> slots_;  // vertex number + 1, 0 for a free slot
+  std::vector<Slot> slots_;
   uint64_t mask_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "converter/writer.h"
 
 #include <cmath>
+#include <optional>
 
 namespace converter {
 namespace {
@@ -58,7 +59,7 @@ void write_bounding_box(const Group& group, TextOut& out) {
   out.text("      }\n");
 }
 
-void write_triangles(const MeshText& mesh, const Group& group, TextOut& out) {
+void write_triangles(const MeshText& mesh, const Group& group, CornerNormals* normals, TextOut& out) {
   const std::vector<Point>& points = *mesh.points;
   for (uint32_t i = group.begin; i < group.begin + group.count; ++i) {
     uint32_t t = mesh.table->x[i].triangle;
@@ -67,7 +68,9 @@ void write_triangles(const MeshText& mesh, const Group& group, TextOut& out) {
     const Point& b = points[tri.corner[1]];
     const Point& c = points[tri.corner[2]];
     if (mesh.threshold > 0.0) {
-      std::array<Vector, 3> n = mesh.smoothing->vertex_normals(t, *mesh.triangles, mesh.threshold);
+      std::array<Vector, 3> n = normals != nullptr && normals->ok()
+                                    ? normals->of(t)
+                                    : mesh.smoothing->vertex_normals(t, *mesh.triangles, mesh.threshold);
       out.text("\tsmooth_triangle { ");
       out.vector3(a[0], a[1], a[2]);
       out.vector3(n[0][0], n[0][1], n[0][2]);
@@ -106,12 +109,14 @@ void write_mesh_object(const MeshText& mesh, TextOut& out) {
   out.print("\n/* shape : %s (start) */\n", header.shape_name.c_str());
   out.text("composite\n{\n");
   const std::vector<Group>& groups = mesh.table->groups;
+  std::optional<CornerNormals> normals;
+  if (mesh.threshold > 0.0) normals.emplace(*mesh.smoothing, *mesh.triangles, mesh.threshold);
   // Group list order: newest first.
   for (size_t index = groups.size(); index-- > 0;) {
     const Group& group = groups[index];
     out.text("   object\n    {\n");
     out.text("     union\n     {\n");
-    write_triangles(mesh, group, out);
+    write_triangles(mesh, group, normals ? &*normals : nullptr, out);
     out.text("     }\n\n");
     if (group.count > 1) {
       if (mesh.box_bounding) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "converter/axis_lists.h"
 #include "converter/mesh.h"
@@ -106,6 +107,64 @@ TEST(Normals, OppositeFacesAreNeverSmoothedTogether) {
   for (double threshold : {60.0, 179.9, 180.0}) {
     auto normals = fold.smoothing.vertex_normals(0, fold.mesh.triangles, threshold);
     EXPECT_EQ(normals[0], own) << threshold;
+  }
+}
+
+TEST(Normals, SharedVertexNormalsEqualTheCornerByCornerOnes) {
+  // A closed cylinder: smooth sides, sharp rims, flat caps with a centre.
+  converter::MeshBuilder mesh;
+  const int segments = 9;
+  auto rim = [](int j, float y) {
+    double a = 2 * 3.14159265358979 * (j % segments) / segments;
+    return converter::Point{static_cast<float>(std::cos(a)), y, static_cast<float>(std::sin(a))};
+  };
+  auto add = [&](converter::Point a, converter::Point b, converter::Point c) {
+    const float corners[9] = {a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2]};
+    mesh.add_triangle(corners, {1, 1, 1});
+  };
+  for (int j = 0; j < segments; ++j) {
+    add(rim(j, 0), rim(j + 1, 0), rim(j + 1, 2));
+    add(rim(j, 0), rim(j + 1, 2), rim(j, 2));
+    add({0, 0, 0}, rim(j + 1, 0), rim(j, 0));
+    add({0, 2, 0}, rim(j, 2), rim(j + 1, 2));
+  }
+  converter::GroupTable table;
+  converter::SmoothingIndex index;
+  ASSERT_TRUE(converter::lay_out_groups(mesh, table));
+  ASSERT_TRUE(index.build(mesh.vertices.points(), mesh.triangles, table));
+  for (double threshold : {10.0, 45.0, 60.0, 100.0, 200.0}) {
+    converter::CornerNormals shared(index, mesh.triangles, threshold);
+    ASSERT_TRUE(shared.ok());
+    for (uint32_t t = 0; t < mesh.triangle_count(); ++t)
+      ASSERT_EQ(shared.of(t), index.vertex_normals(t, mesh.triangles, threshold)) << threshold << " " << t;
+  }
+}
+
+TEST(Normals, AngleTestAgreesWithAngleBetween) {
+  // Pairs at random angles and pairs right at the threshold, where only the
+  // exact computation can decide.
+  std::mt19937 random(11);
+  std::normal_distribution<double> normal(0.0, 1.0);
+  for (double threshold : {0.5, 30.0, 60.0, 90.0, 179.0, 180.0, 200.0}) {
+    converter::SmoothingIndex::AngleTest test(threshold);
+    for (int i = 0; i < 20000; ++i) {
+      Vector a{normal(random), normal(random), normal(random)};
+      Vector b{normal(random), normal(random), normal(random)};
+      if (i % 2 == 0) {
+        // Turn a towards b so that they are `threshold` apart, give or take
+        // a few units in the last place.
+        double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+        Vector u{a[0] / la, a[1] / la, a[2] / la};
+        double d = b[0] * u[0] + b[1] * u[1] + b[2] * u[2];
+        Vector w{b[0] - d * u[0], b[1] - d * u[1], b[2] - d * u[2]};
+        double lw = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        double r = std::nextafter(threshold, i % 4 == 0 ? 0.0 : 360.0) / 57.29577951308232;
+        for (int k = 0; k < 3; ++k) b[k] = std::cos(r) * u[k] + std::sin(r) * w[k] / lw;
+      }
+      double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+      double lb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+      ASSERT_EQ(test.below(a, la, b, lb), converter::angle_between(a, b) < threshold) << threshold << " " << i;
+    }
   }
 }
 

@@ -37,7 +37,7 @@ std::string format_line(const std::vector<float>& numbers) {
 
 // A soup over a small set of points, so that vertices are shared, centroids
 // tie and boxes meet at signed zeros.
-std::string soup_record(std::mt19937& random, int index) {
+std::string soup_record(std::mt19937& random, int index, int size = 0) {
   std::uniform_int_distribution<int> pick(0, 99);
   const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.25f, -3.125f, 0.333333f};
   int point_count = 3 + pick(random) % 30;
@@ -56,7 +56,7 @@ std::string soup_record(std::mt19937& random, int index) {
   const float colours[3][3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.2f, 0.2f, 1.0f}};
   int colour_count = 1 + pick(random) % 3;
   bool twelve = pick(random) < 40;
-  int count = pick(random) % 3 == 0 ? pick(random) % 6 : pick(random) * 2;
+  int count = size > 0 ? size : pick(random) % 3 == 0 ? pick(random) % 6 : pick(random) * 2;
   std::string name = pick(random) < 20 ? "$FLAT" + std::to_string(index) : "MESH" + std::to_string(index);
   bool plain = pick(random) < 50;
   char header[256];
@@ -79,8 +79,8 @@ std::string soup_record(std::mt19937& random, int index) {
 }
 
 // A closed sphere-like grid, as the modeller writes meshes.
-std::string grid_record(std::mt19937& random, int index) {
-  std::uniform_int_distribution<int> pick(3, 14);
+std::string grid_record(std::mt19937& random, int index, int low = 3, int high = 14) {
+  std::uniform_int_distribution<int> pick(low, high);
   int rings = pick(random), segments = pick(random);
   auto point = [&](int i, int j) {
     double theta = 3.14159265358979 * i / rings, phi = 2 * 3.14159265358979 * (j % segments) / segments;
@@ -120,9 +120,7 @@ Generated generate(unsigned seed) {
   return g;
 }
 
-TEST(ReferenceComparison, GeneratedSideFilesGiveTheSameBytes) {
-  for (unsigned seed = 1; seed <= 400; ++seed) {
-    Generated g = generate(seed);
+void expect_same_bytes(const Generated& g, unsigned seed) {
     reference::Result expected = reference::convert(g.side_file, g.angle, g.box, "OUT.pov");
 
     converter::Options options;
@@ -140,7 +138,26 @@ TEST(ReferenceComparison, GeneratedSideFilesGiveTheSameBytes) {
     }
     ASSERT_EQ(status, expected.status) << "seed " << seed;
     ASSERT_EQ(console.text(), expected.console) << "seed " << seed;
-    ASSERT_EQ(sink.text, expected.pov) << "seed " << seed << "\n" << g.side_file;
+    ASSERT_EQ(sink.text, expected.pov) << "seed " << seed << "\n" << g.side_file.substr(0, 4000);
+}
+
+TEST(ReferenceComparison, GeneratedSideFilesGiveTheSameBytes) {
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    expect_same_bytes(generate(seed), seed);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Groups of thousands of triangles take the program's other sorting road.
+TEST(ReferenceComparison, LargeGroupsGiveTheSameBytes) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    std::mt19937 random(seed);
+    Generated g;
+    g.side_file = seed % 2 == 0 ? grid_record(random, 0, 40, 60) : soup_record(random, 0, 3000);
+    g.angle = seed % 3 == 0 ? 0.0f : 60.0f;
+    g.box = seed % 2 == 1;
+    expect_same_bytes(g, seed);
+    if (HasFatalFailure()) return;
   }
 }
 
