@@ -12,6 +12,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <deque>
 #include <string>
 
 #include "platform/replay/bios_keys.h"
@@ -25,6 +26,13 @@ constexpr uint32_t FRAME_MS = 16;
 // Sleep while idle: short while the program watches the clock (its pauses
 // keep their length), longer while it waits for input (any event wakes it).
 constexpr int IDLE_CLOCK_MS = 1, IDLE_INPUT_MS = 10;
+// Keyboard polls after which a button change stops waiting for a program
+// that does not read the mouse (it is typing into a prompt).
+constexpr int BUTTON_PATIENCE_POLLS = 100;
+
+bool is_button_event(const SDL_Event& event) {
+  return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+}
 
 std::string sdl_error(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -36,6 +44,8 @@ struct SdlBackend::Sdl {
   SDL_Texture* texture = nullptr;
   int texture_width = 0, texture_height = 0;
   uint32_t start_ticks = 0;
+  // Events taken from SDL and not yet delivered (see pump).
+  std::deque<SDL_Event> events;
 
   ~Sdl() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
@@ -61,6 +71,9 @@ SdlBackend::SdlBackend() {
   if (sdl_->renderer == nullptr) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (sdl_->renderer == nullptr) throw WindowError(sdl_error("cannot draw in the window"));
   SDL_ShowCursor(SDL_DISABLE);
+  // Dropped files carry memory of their own and mean nothing to the program.
+  SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+  SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
   SDL_StartTextInput();
   sdl_->start_ticks = SDL_GetTicks();
   frame_waiting_ = true;
@@ -103,7 +116,27 @@ void SdlBackend::render() {
   last_render_ms_ = now_ms();
 }
 
-void SdlBackend::pump(Poll, InputSink& sink) {
+// A press and its release that reach the queue together (a quick click, or
+// a click while the program was busy) would be delivered in one pump, and the
+// program, which only ever sees the buttons held now, would miss the click.
+// So once a button change is delivered, the events after it wait until the
+// program has read the mouse (the read after this very pump counts), or, if
+// it only polls the keyboard, for BUTTON_PATIENCE_POLLS polls.
+void SdlBackend::pump(Poll what, InputSink& sink) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) sdl_->events.push_back(event);
+  while (!sdl_->events.empty()) {
+    if (button_unseen_ && is_button_event(sdl_->events.front())) break;
+    event = sdl_->events.front();
+    sdl_->events.pop_front();
+    deliver(event, sink);
+  }
+  if (what == Poll::Mouse) button_unseen_ = false;
+  if (what == Poll::Keyboard && button_unseen_ && ++keyboard_polls_unseen_ >= BUTTON_PATIENCE_POLLS)
+    button_unseen_ = false;
+}
+
+void SdlBackend::deliver(const SDL_Event& event, InputSink& sink) {
   const auto to_pixel = [this](int window_x, int window_y, int& x, int& y) {
     int width = 0, height = 0;
     SDL_GetWindowSize(sdl_->window, &width, &height);
@@ -112,44 +145,43 @@ void SdlBackend::pump(Poll, InputSink& sink) {
     window_to_pixel(viewport_for(width, height), picture_width_ > 0 ? picture_width_ : 640,
                     picture_height_ > 0 ? picture_height_ : 480, window_x, window_y, x, y);
   };
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    int x = 0, y = 0;
-    switch (event.type) {
-      case SDL_QUIT:
-        throw SessionEnded(1);
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw SessionEnded(1);
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          frame_waiting_ = true;
-        break;
-      case SDL_MOUSEMOTION:
-        to_pixel(event.motion.x, event.motion.y, x, y);
-        sink.pointer_moved(x, y);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        const unsigned bit = event.button.button == SDL_BUTTON_LEFT ? 1u : event.button.button == SDL_BUTTON_RIGHT ? 2u : 0u;
-        if (bit == 0) break;
-        to_pixel(event.button.x, event.button.y, x, y);
-        sink.pointer_moved(x, y);
-        buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-        sink.buttons_changed(buttons_);
-        break;
-      }
-      case SDL_TEXTINPUT:
-        if (modifiers_suppress_text(static_cast<uint16_t>(SDL_GetModState()))) break;
-        for (const char* c = event.text.text; *c != '\0'; ++c)
-          if (const std::optional<uint16_t> code = bios_code_for_character(static_cast<unsigned char>(*c)))
-            sink.key_pressed(*code);
-        break;
-      case SDL_KEYDOWN:
-        if (const std::optional<uint16_t> code = bios_code_for_sdl_key(event.key.keysym.sym, event.key.keysym.mod))
-          sink.key_pressed(*code);
-        break;
-      default:
-        break;
+  int x = 0, y = 0;
+  switch (event.type) {
+    case SDL_QUIT:
+      throw SessionEnded(1);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw SessionEnded(1);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        frame_waiting_ = true;
+      break;
+    case SDL_MOUSEMOTION:
+      to_pixel(event.motion.x, event.motion.y, x, y);
+      sink.pointer_moved(x, y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const unsigned bit = event.button.button == SDL_BUTTON_LEFT ? 1u : event.button.button == SDL_BUTTON_RIGHT ? 2u : 0u;
+      if (bit == 0) break;
+      to_pixel(event.button.x, event.button.y, x, y);
+      sink.pointer_moved(x, y);
+      buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+      sink.buttons_changed(buttons_);
+      button_unseen_ = true;
+      keyboard_polls_unseen_ = 0;
+      break;
     }
+    case SDL_TEXTINPUT:
+      if (modifiers_suppress_text(static_cast<uint16_t>(SDL_GetModState()))) break;
+      for (const char* c = event.text.text; *c != '\0'; ++c)
+        if (const std::optional<uint16_t> code = bios_code_for_character(static_cast<unsigned char>(*c)))
+          sink.key_pressed(*code);
+      break;
+    case SDL_KEYDOWN:
+      if (const std::optional<uint16_t> code = bios_code_for_sdl_key(event.key.keysym.sym, event.key.keysym.mod))
+        sink.key_pressed(*code);
+      break;
+    default:
+      break;
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/backend.h"
 
+union SDL_Event;
+
 namespace platform::sdl {
 
 // The window could not be opened (no display, no video driver).
@@ -41,7 +43,8 @@ class SdlBackend final : public Backend {
 
   void present(const Screen& screen) override;
   // Delivers the window's events; closing the window throws SessionEnded(1),
-  // the status the program ends with.
+  // the status the program ends with. A button change is held back until the
+  // program has read the mouse after the one before it, so no click is lost.
   void pump(Poll what, InputSink& sink) override;
   uint32_t now_ms() override;
   // Shows a frame still waiting, then sleeps until an event comes or a
@@ -53,12 +56,15 @@ class SdlBackend final : public Backend {
  private:
   struct Sdl;
   void render();
+  void deliver(const SDL_Event& event, InputSink& sink);
   std::unique_ptr<Sdl> sdl_;
   std::vector<uint8_t> rgb_;
   int picture_width_ = 640, picture_height_ = 480;
   bool frame_waiting_ = false;
   uint32_t last_render_ms_ = 0;
   unsigned buttons_ = 0;
+  bool button_unseen_ = false;  // a button change the program has not read yet
+  int keyboard_polls_unseen_ = 0;
 };
 
 }  // namespace platform::sdl

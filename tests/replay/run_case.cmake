@@ -6,6 +6,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 if(SEED)
+  get_filename_component(SEED ${SEED} REALPATH)
   file(COPY ${SEED}/ DESTINATION ${WORK})
 endif()
 set(arguments)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vexa in a real window on a virtual X display: the window opens with the
 # main screen, the driver's pointer follows the host pointer to the right VGA
-# pixel, a click is taken, and a screenshot is kept. Closing the session
+# pixel, a click on an icon reaches the program, and a screenshot is kept. Closing the session
 # (SIGTERM, which the window system turns into a quit) ends with status 1.
 #
 #   window_session.sh VEXA PROBE DATA_DIR OUT_DIR
@@ -26,6 +26,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAILED: $*"
+  if [ -n "${window:-}" ]; then
+    mkdir -p "$out" && "$probe" shot "$window" "$out/window_session_failed.png" 2>/dev/null &&
+      echo "the window at the failure: $out/window_session_failed.png"
+  fi
   [ -s "$work/vexa.log" ] && { echo "--- vexa's output:"; cat "$work/vexa.log"; }
   exit 1
 }
@@ -56,42 +60,72 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 640 ] && [ "$HEIGHT" = 480 ] || fail "window is ${WIDTH}x${HEIGHT}, expected 640x480"
 
 pixel() { "$probe" pixel "$window" "$1" "$2"; }
-# Waits until the pixel at (x, y) is not $3 (the picture has caught up).
+area() { "$probe" area "$window" "$1" "$2"; }
+# Waits until the area around (x, y) is not $3 (the picture has caught up).
 wait_change() {
   for _ in $(seq 100); do
-    [ "$(pixel "$1" "$2")" != "$3" ] && return 0
+    [ "$(area "$1" "$2")" != "$3" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Waits until the area around (x, y) is $3 again.
+wait_same() {
+  for _ in $(seq 100); do
+    [ "$(area "$1" "$2")" = "$3" ] && return 0
     sleep 0.05
   done
   return 1
 }
 
-# The main screen is drawn: the window is no longer all black.
-drawn=""
-for _ in $(seq 200); do
-  "$probe" shot "$window" "$work/start.png" >/dev/null 2>&1 &&
-    [ "$(pixel 320 240)$(pixel 100 100)$(pixel 600 20)$(pixel 20 460)" != "0 0 0
+# The start-up has finished drawing: the window is not all black and stays
+# the same for a while (the start-up pauses on its messages).
+black="0 0 0
 0 0 0
 0 0 0
-0 0 0" ] && { drawn=1; break; }
-  sleep 0.1
+0 0 0"
+stable=""
+for i in $(seq 120); do
+  "$probe" shot "$window" "$work/shot_$((i % 2)).png" >/dev/null 2>&1 || fail "cannot read the window"
+  if [ "$i" -gt 1 ] && cmp -s "$work/shot_0.png" "$work/shot_1.png" &&
+     [ "$(pixel 320 240; pixel 100 100; pixel 600 20; pixel 20 460)" != "$black" ]; then
+    stable=1
+    break
+  fi
+  sleep 0.5
 done
-[ -n "$drawn" ] || fail "the window stayed black"
+[ -n "$stable" ] || fail "the window never settled on a picture"
 
-# The pointer's hot spot pixel is inverted where the host pointer is, and
-# only there: move it away from a spot and back.
+# The driver's pointer is drawn where the host pointer is, and only there:
+# move it away from a spot, onto it, and away again.
 spot_x=200 spot_y=150 away_x=450 away_y=330
 xdotool mousemove --window "$window" "$away_x" "$away_y"
 sleep 0.5
-plain=$(pixel "$spot_x" "$spot_y")
+plain=$(area "$spot_x" "$spot_y")
 xdotool mousemove --window "$window" "$spot_x" "$spot_y"
-wait_change "$spot_x" "$spot_y" "$plain" || fail "no pointer at ($spot_x, $spot_y): pixel stays $plain"
-under=$(pixel "$spot_x" "$spot_y")
+wait_change "$spot_x" "$spot_y" "$plain" || fail "no pointer drawn at ($spot_x, $spot_y)"
 xdotool mousemove --window "$window" "$away_x" "$away_y"
-wait_change "$spot_x" "$spot_y" "$under" || fail "the pointer stayed at ($spot_x, $spot_y)"
+wait_same "$spot_x" "$spot_y" "$plain" || fail "the pointer stayed at ($spot_x, $spot_y)"
 
+# A click on the sphere icon of the icon strip (button code 46) reaches the
+# program: the picture changes while the pointer stays put (the sphere is
+# drawn, or the status line says why it cannot be). xdotool presses and
+# releases at once, so this is also the click that comes and goes between
+# two polls of the program.
+icon_x=75 icon_y=463
+xdotool mousemove --window "$window" "$icon_x" "$icon_y"
+sleep 0.5
+"$probe" shot "$window" "$work/before.png" || fail "cannot read the window"
 xdotool click 1
-sleep 1
+changed=""
+for _ in $(seq 100); do
+  sleep 0.1
+  "$probe" shot "$window" "$work/after.png" || fail "cannot read the window"
+  cmp -s "$work/before.png" "$work/after.png" || { changed=1; break; }
+done
 kill -0 "$vexa_pid" 2>/dev/null || fail "vexa ended after a click"
+[ -n "$changed" ] || fail "a click on the sphere icon at ($icon_x, $icon_y) changed nothing"
+sleep 0.5
 mkdir -p "$out"
 "$probe" shot "$window" "$out/window_session.png" || fail "cannot take the screenshot"
 echo "screenshot: $out/window_session.png"

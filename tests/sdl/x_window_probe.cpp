@@ -1,6 +1,9 @@
 // A test helper for the window session: reads the pixels of an X window.
 //
 //   x_window_probe pixel WINDOW X Y     prints "R G B" of one pixel
+//   x_window_probe area WINDOW X Y      prints a hash of the 19 x 19 pixels
+//                                       centred on (X, Y), where a pointer
+//                                       with its hot spot there is drawn
 //   x_window_probe shot WINDOW FILE.png writes the whole window
 //
 // The display is $DISPLAY. Exit status 1 when the window cannot be read.
@@ -8,6 +11,7 @@
 #include <X11/Xutil.h>
 #include <stb/stb_image_write.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +35,7 @@ unsigned channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) return fail("usage: pixel WINDOW X Y | shot WINDOW FILE.png");
+  if (argc < 4) return fail("usage: pixel WINDOW X Y | area WINDOW X Y | shot WINDOW FILE.png");
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return fail("cannot open the display");
   const Window window = std::strtoul(argv[2], nullptr, 0);
@@ -56,6 +60,17 @@ int main(int argc, char** argv) {
       rgb_at(x, y, rgb);
       std::printf("%d %d %d\n", rgb[0], rgb[1], rgb[2]);
     }
+  } else if (std::strcmp(argv[1], "area") == 0 && argc == 5) {
+    const int cx = std::atoi(argv[3]), cy = std::atoi(argv[4]);
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (int y = cy - 9; y <= cy + 9; ++y) {
+      for (int x = cx - 9; x <= cx + 9; ++x) {
+        unsigned char rgb[3] = {0, 0, 0};
+        if (x >= 0 && y >= 0 && x < attributes.width && y < attributes.height) rgb_at(x, y, rgb);
+        for (const unsigned char c : rgb) hash = (hash ^ c) * 1099511628211ull;
+      }
+    }
+    std::printf("%016llx\n", static_cast<unsigned long long>(hash));
   } else if (std::strcmp(argv[1], "shot") == 0) {
     std::vector<unsigned char> rgb(static_cast<std::size_t>(attributes.width) * attributes.height * 3);
     for (int y = 0; y < attributes.height; ++y)
