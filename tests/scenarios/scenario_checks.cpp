@@ -86,7 +86,7 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     check.line = number;
     if (!(fields >> check.kind) || check.kind[0] == '#') continue;
     bool ok = true;
-    if (check.kind == "status" || check.kind == "file" || check.kind == "needs") {
+    if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render") {
       ok = static_cast<bool>(fields >> check.expected);
     } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);

@@ -8,6 +8,9 @@
 //   text ROW COLUMN TEXT     the screen's text cells (rest of the line)
 //   file NAME                a file exists in the working folder
 //   needs NAME               the scenario is skipped when data/ lacks NAME
+//   render NAME              POV-Ray (+MV1.0) renders the file NAME of the
+//                            working folder, and an object covers the
+//                            picture's centre (skipped without povray)
 //
 // NAME is one of shape_count, active_shape, zoom, iso_angle, view_mode,
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,
