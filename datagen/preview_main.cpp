@@ -3,6 +3,8 @@
 // VEXA.$$$ with its labels and strip, the panels, each strip page enlarged,
 // the fonts), so a designer can look at them. A development tool only; it
 // follows the program's button drawing but is not the program.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -137,6 +139,34 @@ void main_screen(Canvas& c, const std::string& data, const Font& f, const std::v
   c.line(64, 479, 639, 479, DARK_GREY);
 }
 
+// A wireframe of a mesh file in an oblique view (x right, y up, z back and
+// up to the right), inside the box (x, y)-(x + size, y + size).
+void wireframe(Canvas& c, const std::string& path, int x, int y, int size, int colour) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) fail("cannot open %s", path.c_str());
+  std::vector<std::array<double, 9>> triangles;
+  std::string line;
+  double low = 1e30, high = -1e30;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::array<double, 9> t{};
+    for (double& v : t) fields >> v;
+    for (double v : t) low = std::min(low, v), high = std::max(high, v);
+    triangles.push_back(t);
+  }
+  double scale = size / (1.6 * std::max(1.0, high - low)), cx = x + size / 2.0, cy = y + size / 2.0;
+  auto project = [&](double px, double py, double pz) {
+    return std::pair<int, int>{int(cx + (px + 0.35 * pz) * scale), int(cy - (py + 0.25 * pz) * scale)};
+  };
+  for (const auto& t : triangles)
+    for (int i = 0; i < 3; ++i) {
+      int j = (i + 1) % 3;
+      auto [x0, y0] = project(t[3 * i], t[3 * i + 1], t[3 * i + 2]);
+      auto [x1, y1] = project(t[3 * j], t[3 * j + 1], t[3 * j + 2]);
+      c.line(x0, y0, x1, y1, colour);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,6 +215,20 @@ int main(int argc, char** argv) {
       write_png(out + "/" + std::string(name) + (half ? ".right.png" : ".left.png"), part, 5);
     }
   }
+
+  // Every mesh file, as wireframes.
+  const char* meshes[] = {"vexa_obj.001", "vexa_obj.002", "vexa_obj.004", "vexa_obj.005", "vexa_obj.006", "vexa_obj.007",
+                          "vexa_obj.008", "vexa_obj.009", "vexa_obj.010", "vexa_obj.011", "vexa_obj.012", "vexa_obj.013",
+                          "vexa_obj.014", "vexa_obj.017", "vexa_obj.027", "vexa_obj.028", "vexa_obj.029", "TXT/gear.txt",
+                          "TXT/vase.txt", "TXT/chair.txt", "PRO/vase.pro", "PRO/goblet.pro", "PRO/column.pro", "plane.sha",
+                          "tube.sha", "tower.sha"};
+  Canvas wire(7 * 90, 4 * 90, BLACK);
+  int index = 0;
+  for (const char* mesh : meshes) {
+    wireframe(wire, data + "/" + mesh, 90 * (index % 7), 90 * (index / 7), 88, LIGHT_GREEN + index % 5);
+    ++index;
+  }
+  write_png(out + "/meshes.png", wire, 2);
 
   Canvas fonts(640, 200, BLACK);
   for (int ch = 0; ch < 256; ++ch) {

@@ -1,8 +1,11 @@
 // The products of datagen, one entry per generator.
 #include "datagen/products.h"
 
+#include "datagen/catalogue.h"
+#include "datagen/examples.h"
 #include "datagen/graphics_font_maker.h"
 #include "datagen/icon_table.h"
+#include "datagen/lists.h"
 #include "datagen/rom_fonts.h"
 #include "datagen/strip_pictures.h"
 
@@ -15,6 +18,9 @@ const Product ALL_PRODUCTS[] = {
     {"graphics_font", make_graphics_font, "vexa.fon"},
     {"icon_table", make_icon_table, "VEXA.$$$"},
     {"strips", make_strip_pictures, "vexaim01.img, vexaim03.img, vexaim04.img, vexaim05.img"},
+    {"catalogue", make_catalogue, "vexa_obj.001 ... vexa_obj.029"},
+    {"examples", make_examples, "TXT/ PRO/ *.sha *.sdf and the folders of the default paths"},
+    {"lists", make_lists, "vexa.cfg, vexa.col, vexa.tex"},
     {"screen_doc", make_screen_doc, "screen.md for docs/", false},
 };
 
