@@ -81,9 +81,19 @@ struct Panel {
     if (ask(prompt, 50, answer)) value = static_cast<int16_t>(shell::leading_integer(answer.c_str()) % 360);
   }
 
+  // "inf" and "nan" convert to numbers that no view and no POV file can
+  // take; they are refused and the value stays.
+  bool finite_or_refused(float value) {
+    if (std::isfinite(value)) return true;
+    shell::show_status_for(m, 1000, "Value out of range : the value is kept");
+    return false;
+  }
+
   void ask_float(const char* prompt, int column, float& value) {
     std::string answer;
-    if (ask(prompt, column, answer)) value = shell::leading_float(answer.c_str());
+    if (!ask(prompt, column, answer)) return;
+    float typed = shell::leading_float(answer.c_str());
+    if (finite_or_refused(typed)) value = typed;
   }
 
   // The typed size is the wanted half extent along the axis, in scene units.
@@ -91,14 +101,15 @@ struct Panel {
     std::string answer;
     if (!ask(prompt, 50, answer)) return;
     float size = shell::leading_float(answer.c_str());
-    if (size == 0.0f) return;
+    if (size == 0.0f || !finite_or_refused(size)) return;
     bounds = shape_local_bounds(m.scene, active());
     float extent = bounds[static_cast<std::size_t>(2 * axis + 1)] - bounds[static_cast<std::size_t>(2 * axis)];
     if (extent == 0.0f) {
       shell::show_status_for(m, 1000, "No size along this axis : the scale is kept");
       return;
     }
-    scale = size * 2.0f / extent;
+    float typed = size * 2.0f / extent;
+    if (finite_or_refused(typed)) scale = typed;
   }
 
   void step_to(int direction) {

@@ -96,6 +96,22 @@ TEST_F(PanelTest, TypedSizeOfAFlatShapeIsRefused) {
   EXPECT_TRUE(std::isfinite(shape(1).scale_y));
 }
 
+TEST_F(PanelTest, TypedNumbersThatAreNoNumbersAreRefused) {
+  add_mesh("Mesh1");
+  m.scene.shapes[1].translation_x = 1.0f;
+  typed(10, "inf").wait(1100);
+  typed(36, "nan").wait(1100);
+  typed(38, "3e38").wait(1100);  // a size whose scale overflows
+  loop_test::Point p = button(9);
+  script().move(p.x, p.y).press().type("-inf").key(platform::KEY_ENTER).release().wait(1100);
+  left(146);
+  run_panel();
+  EXPECT_FLOAT_EQ(shape(1).translation_x, 1.0f);
+  EXPECT_FLOAT_EQ(shape(1).scale_y, 1.0f);
+  EXPECT_FLOAT_EQ(shape(1).scale_z, 1.0f);
+  EXPECT_FLOAT_EQ(m.tools.translation_increment, 0.05f);
+}
+
 TEST_F(PanelTest, ScaleButtonsBoundedPerAxisButNotTogether) {
   add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
   m.scene.shapes[1].scale_x = m.scene.shapes[1].scale_y = m.scene.shapes[1].scale_z = 0.01f;
