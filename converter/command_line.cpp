@@ -84,6 +84,8 @@ std::string output_file_name(const std::string& given_output, const std::string&
     if (given_output.find('.', last_component(given_output)) == std::string::npos) return given_output + ".pov";
     return given_output;
   }
+  // Deliberate: everything from the first dot goes, so A.B.ptx writes A.pov,
+  // as the program always named its output.
   size_t dot = input_name.find('.', last_component(input_name));
   return input_name.substr(0, dot) + ".pov";
 }

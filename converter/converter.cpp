@@ -74,6 +74,8 @@ int convert_records(const Options& options, LineReader& input, TextOut& output, 
   int64_t lines_read = 0;  // triangle lines of the whole input
   std::string_view line;
   while (input.next(line)) {
+    // Deliberate: a line that is no header (a blank line, say) starts a
+    // record with the previous record's fields, its count included.
     parse_header(line.data(), header);
     console.print("\nGenerate : %s\n", header.shape_name.c_str());
     if (header_has_bad_number(header)) {

@@ -40,6 +40,8 @@ bool header_has_bad_number(const RecordHeader& header) {
 }
 
 bool parse_triangle_line(const char* line, TriangleLine& triangle) {
+  // Deliberate: numbers after the twelfth are not looked at, so a line of
+  // thirteen numbers is a coloured triangle, as it always was.
   float numbers[MAX_SCANNED_NUMBERS];
   int count = scan_floats(line, numbers, MAX_SCANNED_NUMBERS);
   if (count != 9 && count != 12) return false;

@@ -88,6 +88,8 @@ void write_triangles(const MeshText& mesh, const Group& group, CornerNormals* no
   }
 }
 
+// Deliberate: the colours of twelve-number triangle lines only separate the
+// groups; every group is textured with the record's own colour or texture.
 void write_texture(const RecordHeader& header, TextOut& out) {
   if (header.texture_name == "No") {
     out.text("      texture { ");

@@ -2,6 +2,7 @@
 // loop's handling of unusual input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "converter/command_line.h"
@@ -82,6 +83,16 @@ TEST(Program, CommandLineAndFileErrors) {
     EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.console, c.console) << c.name;
   }
+}
+
+TEST(Program, FullDiskIsReportedNotHidden) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  TempFolder folder;
+  folder.write("S.ptx", CUBE);
+  std::filesystem::create_symlink("/dev/full", folder.path() / "full.pov");
+  auto run = run_in(folder, {"S.ptx", "full.pov"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.console.find("Error writing output file full.pov\n"), std::string::npos) << run.console;
 }
 
 TEST(Program, MalformedTriangleLinesStopWithTheLineNumber) {

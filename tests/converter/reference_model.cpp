@@ -1,5 +1,5 @@
-// The reference transcription; see reference_model.h. Kept deliberately
-// naive: clarity over speed, one step of the description after the other.
+// The reference transcription; see reference_model.h. Kept naive on
+// purpose: clarity over speed, one step after the other.
 #include "reference_model.h"
 
 #include <cmath>
