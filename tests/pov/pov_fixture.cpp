@@ -33,7 +33,7 @@ PovTest::PovTest() {
 PovTest::~PovTest() {
   m.reset();
   std::filesystem::current_path(previous_folder_);
-  std::filesystem::remove_all(folder);
+  if (std::getenv("VEXA_KEEP_TEST_FILES") == nullptr) std::filesystem::remove_all(folder);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The fixture of the POV writer tests: a fresh modeller on the headless
 // machine with the store's start values, in a temporary folder of its own
 // (the writer opens ".sdf" files by bare names there), and small scenes built
-// by hand.
+// by hand. With VEXA_KEEP_TEST_FILES set in the environment the folder is
+// kept, to look at the files and pictures a test made.
 //
 // add() makes a shape whose extent is exactly the half sizes and centre it is
 // given: its mesh is the cube -1..1, scaled by the half sizes and moved to the
