@@ -28,7 +28,7 @@ Point3 into_camera_space(const shell::Modeller& m, Point3 p) {
 void store_in_cache(shell::Modeller& m, unsigned t, const float (&sx)[3], const float (&sy)[3]) {
   model::Scene& scene = m.scene;
   const unsigned index = t + scene.fastdraw_threshold;
-  if (index > scene.triangle_capacity() - 1 || index < scene.triangle_count) {
+  if (index >= scene.triangle_capacity() || index < scene.triangle_count) {
     shell::show_status(m, "Fast mode disable");
     scene.fastdraw_enabled = 0;
     return;
