@@ -49,6 +49,9 @@ class GroupWriter {
   void texture_of(int s, float sx, float sy, float sz, Bounding bounding = Bounding::OWN_OBJECT) {
     write_texture_block(m_, out_, s, sx, sy, sz, bounding);
   }
+  // Deliberate: a blob closed by a marker or the list's end takes its first
+  // component's half extents as texture scale, one closed by another shape
+  // twice those (the blob's own scale), as the program always scaled them.
   void texture_at_own_extent(int s, Bounding bounding = Bounding::OWN_OBJECT) {
     const ShapeExtent e = compute_shape_extent(m_, s);
     texture_of(s, e.hx, e.hy, e.hz, bounding);
