@@ -91,10 +91,21 @@ void create_file_shape(shell::Modeller& m, int code) {
   Scene& scene = m.scene;
   std::string directory;
   const char* wildcard = nullptr;
-  if (code == CODE_TRIANGLE_FILE) directory = m.paths[shell::TXT_PATH], wildcard = "\\*.txt";
-  else if (code == CODE_PROFILE_FILE) directory = m.paths[shell::PRO_PATH], wildcard = "\\*.pro";
-  else if (code == CODE_EXTRA_SHAPE) wildcard = "*.sha";
-  else return;
+  switch (code) {
+    case CODE_TRIANGLE_FILE:
+      directory = m.paths[shell::TXT_PATH];
+      wildcard = "\\*.txt";
+      break;
+    case CODE_PROFILE_FILE:
+      directory = m.paths[shell::PRO_PATH];
+      wildcard = "\\*.pro";
+      break;
+    case CODE_EXTRA_SHAPE:
+      wildcard = "*.sha";  // the bare name in the current directory
+      break;
+    default:
+      return;
+  }
 
   const std::string pattern = directory + wildcard;
   const int count = shell::list_files(m.choices, pattern.c_str());

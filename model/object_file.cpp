@@ -28,8 +28,8 @@ namespace model {
 
 namespace {
 
-constexpr int MAX_SHAPES_SHOWN = 195;     // "Nombre maximun d'objet" always shows 195
-constexpr int TRIANGLES_SHOWN = 1200;     // "Nombre maximun de triangle" always shows 1200
+constexpr int MAX_SHAPES_SHOWN = 195;  // "Nombre maximun d'objet" always shows 195
+constexpr int TRIANGLES_SHOWN = 1200;  // "Nombre maximun de triangle" always shows 1200
 
 // One line without its '\n'; false at the end of the file.
 bool read_line(std::FILE* file, std::string& line) {

@@ -19,9 +19,9 @@ struct Modeller;
 namespace views {
 
 enum DrawMode {
-  DRAW_LINES = 0,       // draw
-  DRAW_AND_BOUND = 1,   // draw and widen the accumulator (slot 0's bbox)
-  TRANSFORM_ONLY = 2,   // transform into the scratch triangle, draw nothing
+  DRAW_LINES = 0,      // draw
+  DRAW_AND_BOUND = 1,  // draw and widen the accumulator (slot 0's bbox)
+  TRANSFORM_ONLY = 2,  // transform into the scratch triangle, draw nothing
 };
 
 // Triangle t (its number in the store, used for the fast-draw cache) drawn for

@@ -5,9 +5,9 @@
 // Faithful: single precision throughout, the tables built with the program's
 // DEGREE_FACTOR (so 90 degrees is not exactly a quarter turn). Guarded: the
 // tables are never indexed outside 0..360, whatever angle a caller passes.
-#include <cmath>
-
 #include "views/transform.h"
+
+#include <cmath>
 
 namespace views {
 

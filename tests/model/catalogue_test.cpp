@@ -1,12 +1,13 @@
 // Catalogue shapes: every row's name, kind and group, the notes and their
 // pauses, the single camera and look-at, the colour steps and the refusals.
+#include "model/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <set>
 #include <string>
 
-#include "model/catalogue.h"
 #include "model/groups.h"
 #include "tests/views/modeller_fixture.h"
 
@@ -39,16 +40,25 @@ TEST_F(Catalogue, EveryRowMakesItsShape) {
     uint16_t kind;
     int group;
   } rows[] = {
-      {46, "Sphe0", model::SHAPE_SPHERE, 3},       {47, "QSph1", model::SHAPE_ELLIPSOID, 3},
-      {48, "Cube2", model::SHAPE_CUBE, 3},         {49, "CylX3", model::SHAPE_CYLINDER_X, 3},
-      {50, "CylY4", model::SHAPE_CYLINDER_Y, 3},   {51, "CylZ5", model::SHAPE_CYLINDER_Z, 3},
-      {52, "ConX6", model::SHAPE_CONE_X, 3},       {53, "ConY7", model::SHAPE_CONE_Y, 3},
-      {54, "ConZ8", model::SHAPE_CONE_Z, 3},       {55, "PlaZ9", model::SHAPE_PLANE_Z, 3},
-      {56, "PlaY10", model::SHAPE_PLANE_Y, 3},     {57, "PlaX11", model::SHAPE_PLANE_X, 3},
-      {58, "Pyra12", model::SHAPE_PYRAMID, 3},     {59, "Toru13", model::SHAPE_TORUS, 3},
-      {60, "BloP14", model::SHAPE_BLOB_PLUS, 3},   {61, "BloM15", model::SHAPE_BLOB_MINUS, 3},
+      {46, "Sphe0", model::SHAPE_SPHERE, 3},
+      {47, "QSph1", model::SHAPE_ELLIPSOID, 3},
+      {48, "Cube2", model::SHAPE_CUBE, 3},
+      {49, "CylX3", model::SHAPE_CYLINDER_X, 3},
+      {50, "CylY4", model::SHAPE_CYLINDER_Y, 3},
+      {51, "CylZ5", model::SHAPE_CYLINDER_Z, 3},
+      {52, "ConX6", model::SHAPE_CONE_X, 3},
+      {53, "ConY7", model::SHAPE_CONE_Y, 3},
+      {54, "ConZ8", model::SHAPE_CONE_Z, 3},
+      {55, "PlaZ9", model::SHAPE_PLANE_Z, 3},
+      {56, "PlaY10", model::SHAPE_PLANE_Y, 3},
+      {57, "PlaX11", model::SHAPE_PLANE_X, 3},
+      {58, "Pyra12", model::SHAPE_PYRAMID, 3},
+      {59, "Toru13", model::SHAPE_TORUS, 3},
+      {60, "BloP14", model::SHAPE_BLOB_PLUS, 3},
+      {61, "BloM15", model::SHAPE_BLOB_MINUS, 3},
       // The kinds above 29 go to the master group.
-      {72, "Ligh16", model::SHAPE_LIGHT, 0},       {73, "Camera", model::SHAPE_CAMERA, 0},
+      {72, "Ligh16", model::SHAPE_LIGHT, 0},
+      {73, "Camera", model::SHAPE_CAMERA, 0},
       {74, "Lookat", model::SHAPE_LOOKAT, 0},
   };
   m->scene.current_group = 3;

@@ -1,9 +1,10 @@
 // Shapes from listed files and group instances, chosen in the list window.
+#include "model/file_shapes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/file_shapes.h"
 #include "model/groups.h"
 #include "tests/views/modeller_fixture.h"
 

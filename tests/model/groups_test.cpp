@@ -1,9 +1,10 @@
 // The group list operations, byte for byte, with their limits and messages.
+#include "model/groups.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "model/groups.h"
 #include "tests/views/modeller_fixture.h"
 
 namespace vexa_tests {
@@ -74,11 +75,21 @@ TEST_F(Groups, ListOperationsByteForByte) {
     set_list(c.before);
     int result = 0;
     switch (c.op) {
-      case Op::Append: result = model::append_to_group(*m, G, static_cast<uint8_t>(c.a)); break;
-      case Op::Insert: result = model::insert_into_group(*m, G, c.a, static_cast<uint8_t>(c.b)); break;
-      case Op::Remove: model::remove_from_group(m->scene.groups[G], c.a); break;
-      case Op::Move: result = model::move_in_group(*m, G, c.a, c.b); break;
-      case Op::RemoveShape: model::remove_shape_from_groups(m->scene, c.a); break;
+      case Op::Append:
+        result = model::append_to_group(*m, G, static_cast<uint8_t>(c.a));
+        break;
+      case Op::Insert:
+        result = model::insert_into_group(*m, G, c.a, static_cast<uint8_t>(c.b));
+        break;
+      case Op::Remove:
+        model::remove_from_group(m->scene.groups[G], c.a);
+        break;
+      case Op::Move:
+        result = model::move_in_group(*m, G, c.a, c.b);
+        break;
+      case Op::RemoveShape:
+        model::remove_shape_from_groups(m->scene, c.a);
+        break;
     }
     EXPECT_EQ(list(), c.after) << c.name;
     EXPECT_EQ(result, c.result) << c.name;

@@ -1,10 +1,11 @@
 // Triangle files as new shapes: the two line forms, malformed lines, the
 // limits, the centring and the name counter.
+#include "model/object_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/object_file.h"
 #include "tests/views/modeller_fixture.h"
 
 namespace vexa_tests {

@@ -79,8 +79,10 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
 
       // At zoom 50 the drawing fills the shape's box, in pixels.
       const auto& b = shape.bbox;
-      const float w = 50 * (view == views::VIEW_ZY ? b[model::Z_MAX] - b[model::Z_MIN] : b[model::X_MAX] - b[model::X_MIN]);
-      const float h = 50 * (view == views::VIEW_XZ ? b[model::Z_MAX] - b[model::Z_MIN] : b[model::Y_MAX] - b[model::Y_MIN]);
+      const float w =
+          50 * (view == views::VIEW_ZY ? b[model::Z_MAX] - b[model::Z_MIN] : b[model::X_MAX] - b[model::X_MIN]);
+      const float h =
+          50 * (view == views::VIEW_XZ ? b[model::Z_MAX] - b[model::Z_MIN] : b[model::Y_MAX] - b[model::Y_MIN]);
       const Extent x = extent_of(shape.colour_index);
       ASSERT_GE(x.right, 0) << VIEW_NAMES[view] << ": nothing drawn";
       EXPECT_NEAR(x.width(), w, 2.0f) << VIEW_NAMES[view];
@@ -95,8 +97,10 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
       for (int y = 0; y < CELL; ++y)
         for (int xx = 0; xx < CELL; ++xx)
           for (int c = 0; c < 3; ++c) {
-            const std::size_t from = (static_cast<std::size_t>(CENTRE_Y - CELL / 2 + y) * 640 + (CENTRE_X - CELL / 2 + xx)) * 3 + c;
-            const std::size_t to = (static_cast<std::size_t>(row * CELL + y) * sheet_width + (view - 1) * CELL + xx) * 3 + c;
+            const std::size_t from =
+                (static_cast<std::size_t>(CENTRE_Y - CELL / 2 + y) * 640 + (CENTRE_X - CELL / 2 + xx)) * 3 + c;
+            const std::size_t to =
+                (static_cast<std::size_t>(row * CELL + y) * sheet_width + (view - 1) * CELL + xx) * 3 + c;
             sheet[to] = rgb[from];
           }
     }

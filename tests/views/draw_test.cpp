@@ -1,6 +1,8 @@
 // Drawing shapes and the scene: the bounding box, the group filter and its
 // square, group instances, hidden shapes, the camera line, the export lines
 // and the fast-draw cache with its switch-off.
+#include "views/draw.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,10 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "model/groups.h"
 #include "platform/dosfs.h"
 #include "tests/views/modeller_fixture.h"
-#include "model/groups.h"
-#include "views/draw.h"
 
 namespace vexa_tests {
 namespace {
@@ -145,7 +146,8 @@ TEST_F(Draw, GroupInstanceDrawsEveryStepOfItsMembersThroughBothTransforms) {
   const std::vector<std::string> lines = export_lines();
   // Its own marker triangle, then member triangles 0, 3, 6 and 9.
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "0.00000 2.00000 0.00000 1.00000 2.00000 0.00000 0.00000 3.00000 0.00000 0.50000 0.75000 1.00000");
+  EXPECT_EQ(lines[0],
+            "0.00000 2.00000 0.00000 1.00000 2.00000 0.00000 0.00000 3.00000 0.00000 0.50000 0.75000 1.00000");
   const float xs[] = {0, 3, 6, 9};
   for (int i = 0; i < 4; ++i) {
     char expected[200];

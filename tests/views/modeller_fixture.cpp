@@ -102,7 +102,8 @@ int ModellerTest::add_shape(const std::vector<model::Triangle>& triangles, int c
 std::vector<model::Triangle> ModellerTest::cube(float h) {
   // Corner i has x = +h when bit 0 is set, y when bit 1, z when bit 2.
   auto corner = [h](int i, int k) { return (i >> k & 1) ? h : -h; };
-  static constexpr int FACES[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+  static constexpr int FACES[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                      {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   std::vector<model::Triangle> out;
   for (const auto& f : FACES) {
     const int quads[2][3] = {{f[0], f[1], f[2]}, {f[0], f[2], f[3]}};

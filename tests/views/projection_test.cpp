@@ -111,8 +111,8 @@ TEST(Perspective, VisibleInsideTheViewPyramid) {
       {{0, 0, 5}, true, 0, 0},
       {{0, 0, -5}, false, 0, 0},
       {{1, 0, 1}, true, 1.33f, 0},
-      {{2, 0, 1}, false, 2.66f, 0},   // beyond the 1.33 width
-      {{0, 2, 1}, false, 0, 2},       // above the unit height
+      {{2, 0, 1}, false, 2.66f, 0},  // beyond the 1.33 width
+      {{0, 2, 1}, false, 0, 2},      // above the unit height
       {{3, 2, -2}, false, 2 * 0.75187969f * 3, 4},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 // Redrawing the single view and the three sub-windows.
+#include "views/redraw.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/views/modeller_fixture.h"
-#include "views/redraw.h"
 #include "views/transform.h"
 
 namespace vexa_tests {

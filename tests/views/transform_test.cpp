@@ -1,10 +1,11 @@
 // Rotation tables, rotate_point and the two orders of transform_vertex.
+#include "views/transform.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "model/scene.h"
-#include "views/transform.h"
 
 namespace {
 
