@@ -11,6 +11,7 @@
 #include "shell/buttons.h"
 #include "shell/modeller.h"
 #include "shell/pictures.h"
+#include "shell/pointer_guard.h"
 #include "shell/status_line.h"
 #include "shell/view_commands.h"
 #include "views/draw.h"
@@ -31,21 +32,37 @@ void toggle_marker_everywhere(Modeller& m) {
     toggle_marker(m);
     return;
   }
-  int saved = m.view.view_mode;
-  for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
+  int16_t saved = m.view.view_mode;
+  for (int16_t view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
+    m.view.view_mode = view;
     views::select_view_area(m, view);
     toggle_marker(m);
   }
+  m.view.view_mode = saved;
   views::select_view_area(m, saved);
 }
 
 void load_strip_page(Modeller& m, const char* picture) {
-  m.mouse.hide();
+  PointerHidden hidden(m.mouse);
   load_picture(m, picture, 64, 451, 0);
   m.vga.set_colour(8);
   m.vga.move_to(64, 479);
   m.vga.line_to(640, 479);
-  m.mouse.show();
+}
+
+// The list box's rectangle, saved before the list is drawn over it.
+bool open_list_box(Modeller& m) {
+  m.vga.set_colour(15);
+  PointerHidden hidden(m.mouse);
+  bool saved = save_screen_rectangle(m, 384, 235, 544, 352);
+  m.vga.rectangle(platform::Fill::Border, 384, 235, 544, 352);
+  return saved;
+}
+
+void close_list_box(Modeller& m, bool saved) {
+  if (!saved) return;
+  PointerHidden hidden(m.mouse);
+  restore_screen_rectangle(m, 384, 235);
 }
 
 }  // namespace
@@ -66,17 +83,9 @@ void update_group_label(Modeller& m) {
 }
 
 int run_list_box(Modeller& m, int count, int mode) {
-  m.vga.set_colour(15);
-  m.mouse.hide();
-  bool saved = save_screen_rectangle(m, 384, 235, 544, 352);
-  m.vga.rectangle(platform::Fill::Border, 384, 235, 544, 352);
-  m.mouse.show();
+  bool saved = open_list_box(m);
   int choice = model::list_window(m, count, 16, 22, 50, 2, mode);
-  if (saved) {
-    m.mouse.hide();
-    restore_screen_rectangle(m, 384, 235);
-    m.mouse.show();
-  }
+  close_list_box(m, saved);
   return choice;
 }
 
@@ -109,12 +118,8 @@ void choose_shape_from_list(Modeller& m) {
     std::snprintf(entry, sizeof entry, "(%i)-%s", shape.group, shape.name);
     list.set_text(s, entry);
   }
-  m.vga.set_colour(15);
-  m.mouse.hide();
-  bool saved = save_screen_rectangle(m, 384, 235, 544, 352);
-  m.vga.rectangle(platform::Fill::Border, 384, 235, 544, 352);
-  m.mouse.show();
-  int choice = model::list_window(m, m.scene.shape_count + 1, 16, 22, 50, 2, 0);
+  bool saved = open_list_box(m);
+  int choice = model::list_window(m, m.scene.shape_count + 1, 16, 22, 50, 2, model::LIST_PLAIN);
   if (choice >= 0 && choice <= m.scene.shape_count) {
     toggle_marker(m);
     m.scene.active_shape = static_cast<uint16_t>(choice);
@@ -130,11 +135,7 @@ void choose_shape_from_list(Modeller& m) {
   print_group_name(m);
   // Deliberate: the list's rectangle is put back last, over what the choice
   // redrew, as it always was.
-  if (saved) {
-    m.mouse.hide();
-    restore_screen_rectangle(m, 384, 235);
-    m.mouse.show();
-  }
+  close_list_box(m, saved);
 }
 
 void step_shape_in_group(Modeller& m, int direction) {
@@ -177,7 +178,7 @@ void choose_current_group(Modeller& m, int code) {
     m.choices.set_text(g, entry);
   }
   if (code == SLOT_GROUP_LABEL) show_status(m, "Arrow Keys To Select The Actif Groupe [ENTER] Valide");
-  int choice = run_list_box(m, model::MAX_GROUPS, 0);
+  int choice = run_list_box(m, model::MAX_GROUPS, model::LIST_PLAIN);
   if (choice >= 0 && choice < model::MAX_GROUPS) {
     scene.current_group = static_cast<int16_t>(choice);
     clear_status_line(m);

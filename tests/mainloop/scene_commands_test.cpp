@@ -4,6 +4,7 @@
 
 #include "platform/keyboard.h"
 #include "shell/scene_commands.h"
+#include "views/shape_label.h"
 #include "tests/mainloop/loop_fixture.h"
 
 namespace {
@@ -70,6 +71,26 @@ TEST_F(LoopTest, StepThroughTheCurrentGroupWrapsAround) {
   EXPECT_EQ(m.scene.active_shape, 2);
   shell::step_shape_in_group(m, +1);  // alone in its group
   EXPECT_EQ(m.scene.active_shape, 2);
+}
+
+TEST_F(LoopTest, StepInThreeViewsKeepsTheCurrentSubWindow) {
+  add_shape("A", {-1, 1, -1, 1, 2, 3});
+  add_shape("B", {0.5f, 1, 0.5f, 1, -1, -0.5f});
+  click(40);
+  script().move(200, 350);  // the ZY sub-window
+  ASSERT_TRUE(run_loop());
+  ASSERT_EQ(m.view.view_mode, views::VIEW_ZY);
+  views::update_shape_label(m);
+  std::vector<uint8_t> before = m.vga.pixels();
+  shell::step_shape_in_group(m, +1);
+  // From B (the last shape) forward to A, whose marker in the XY window
+  // (centre (230, 135), 12.5 pixels a unit) has its bottom edge y = -1
+  // along y 147 from x 217.
+  EXPECT_EQ(m.vga.get_pixel(225, 147), 15);
+  shell::step_shape_in_group(m, -1);  // back: every marker drawn and taken off twice
+  EXPECT_EQ(m.view.view_mode, views::VIEW_ZY);
+  EXPECT_EQ(m.icons.view_area_slot, shell::SLOT_ZY_WINDOW);
+  EXPECT_EQ(m.vga.pixels(), before);
 }
 
 TEST_F(LoopTest, StepInAnEmptyGroupSaysSoAndKeepsTheShape) {
