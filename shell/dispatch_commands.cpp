@@ -28,9 +28,13 @@ bool is_primitive_code(int code) {
   return !(code >= 62 && code <= 64) && !(code >= 67 && code <= 70);
 }
 
-bool has_rotation(const model::Shape& shape) { return shape.rotation_x != 0 || shape.rotation_y != 0 || shape.rotation_z != 0; }
+bool has_rotation(const model::Shape& shape) {
+  return shape.rotation_x != 0 || shape.rotation_y != 0 || shape.rotation_z != 0;
+}
 
-bool strictly_inside(const IconButton& area, int x, int y) { return x > area.x1 && x < area.x2 && y > area.y1 && y < area.y2; }
+bool strictly_inside(const IconButton& area, int x, int y) {
+  return x > area.x1 && x < area.x2 && y > area.y1 && y < area.y2;
+}
 
 void wait_buttons_released(Modeller& m) {
   int x, y, b;

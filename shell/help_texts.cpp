@@ -27,6 +27,8 @@ void show_help_animation(Modeller& m, int code) {
 }
 
 // The camera page has no common texts: its caller asks only for the strip.
-void show_help_camera(Modeller& m, int code) { show_help(m, code, HELP_CAMERA_COLOUR, nullptr, camera_page_help_text(code)); }
+void show_help_camera(Modeller& m, int code) {
+  show_help(m, code, HELP_CAMERA_COLOUR, nullptr, camera_page_help_text(code));
+}
 
 }  // namespace shell

@@ -67,7 +67,8 @@ void run_main_loop_pass(Modeller& m, LoopState& loop) {
     show_pointer_position(m, loop);
     for (int slot = 0; slot < ICON_TABLE_SIZE; ++slot) {
       const IconButton& record = m.icons[slot];
-      if (record.state != BUTTON_INACTIVE && hit_button(record, loop.x, loop.y) != -1) dispatch(m, loop, slot, record.code);
+      if (record.state != BUTTON_INACTIVE && hit_button(record, loop.x, loop.y) != -1)
+        dispatch(m, loop, slot, record.code);
     }
     if (loop.b != loop.prev_b) show_shape_status(m);
   }

@@ -22,7 +22,9 @@
 namespace shell {
 namespace {
 
-const model::Group& current_group(const Modeller& m) { return m.scene.groups[static_cast<std::size_t>(m.scene.current_group)]; }
+const model::Group& current_group(const Modeller& m) {
+  return m.scene.groups[static_cast<std::size_t>(m.scene.current_group)];
+}
 
 bool three_view_layout(const Modeller& m) { return m.icons[SLOT_XY_WINDOW].state == BUTTON_AREA; }
 

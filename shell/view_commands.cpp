@@ -70,7 +70,9 @@ void draw_scene_in_view_area(Modeller& m) { views::draw_scene(m, m.icons[SLOT_VI
 
 void toggle_marker(Modeller& m) { views::toggle_selection_marker(m, m.icons[SLOT_VIEW_AREA], m.scene.active_shape); }
 
-void toggle_marker_in_window(Modeller& m, int slot) { views::toggle_selection_marker(m, m.icons[slot], m.scene.active_shape); }
+void toggle_marker_in_window(Modeller& m, int slot) {
+  views::toggle_selection_marker(m, m.icons[slot], m.scene.active_shape);
+}
 
 void set_view_buttons(Modeller& m, int code) {
   for (int slot : VIEW_BUTTONS) {
@@ -85,7 +87,9 @@ void single_view(Modeller& m, int code) {
   leave_three_views(m);
   show_zoom(m, code == SLOT_VIEW_XY);
   set_single_window_states(m);
-  m.view.view_mode = static_cast<int16_t>(code == SLOT_VIEW_XY ? views::VIEW_XY : code == SLOT_VIEW_XZ ? views::VIEW_XZ : views::VIEW_ZY);
+  m.view.view_mode = static_cast<int16_t>(code == SLOT_VIEW_XY   ? views::VIEW_XY
+                                          : code == SLOT_VIEW_XZ ? views::VIEW_XZ
+                                                                 : views::VIEW_ZY);
   views::select_view_area(m, m.view.view_mode);
   draw_view_area(m);
   if (m.scene.shape_count != 0) {

@@ -2,6 +2,8 @@
 // the mouse: only the active icon records react, a held button acts once,
 // and the shape is shown as an XOR box of its local bounds under the
 // candidate transform, redrawn after every change.
+#include "tools/rms_panel.h"
+
 #include <cmath>
 #include <string>
 
@@ -9,11 +11,10 @@
 #include "shell/buttons.h"
 #include "shell/modeller.h"
 #include "shell/pointer_guard.h"
-#include "views/shape_label.h"
 #include "shell/status_line.h"
 #include "shell/view_commands.h"
-#include "tools/rms_panel.h"
 #include "views/draw.h"
+#include "views/shape_label.h"
 
 namespace tools {
 namespace {
@@ -22,7 +23,8 @@ using shell::Modeller;
 
 // The panel's own buttons, activated while it is open (6 and 7 belong to the
 // main screen and stay active).
-constexpr int PANEL_BUTTONS[] = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147};
+constexpr int PANEL_BUTTONS[] = {8,  9,  10, 11, 12, 13, 14, 15, 16,  17,  18,  19, 20,
+                                 21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147};
 constexpr const char* PANEL_HELP = "{Left} Dynamic Transformations {Right} Direct Input Value";
 
 struct Panel {
@@ -36,8 +38,9 @@ struct Panel {
   model::Shape& shape() { return m.scene.shapes[static_cast<std::size_t>(active())]; }
 
   void draw_preview(const Transform& t) {
-    views::draw_box_preview(m, {bounds[0], bounds[2], bounds[4]}, {bounds[1], bounds[3], bounds[5]}, t.rotation_x, t.rotation_y,
-                            t.rotation_z, {t.scale_x, t.scale_y, t.scale_z}, {t.translation_x, t.translation_y, t.translation_z});
+    views::draw_box_preview(m, {bounds[0], bounds[2], bounds[4]}, {bounds[1], bounds[3], bounds[5]}, t.rotation_x,
+                            t.rotation_y, t.rotation_z, {t.scale_x, t.scale_y, t.scale_z},
+                            {t.translation_x, t.translation_y, t.translation_z});
   }
 
   void refresh_scale_step() {
@@ -149,28 +152,72 @@ struct Panel {
     Transform& c = candidate;
     ToolState& inc = m.tools;
     switch (code) {
-      case 16: c.rotation_x = rotation_plus(c.rotation_x, inc.rotation_increment); break;
-      case 17: c.rotation_x = rotation_minus(c.rotation_x, inc.rotation_increment); break;
-      case 18: c.rotation_y = rotation_plus(c.rotation_y, inc.rotation_increment); break;
-      case 19: c.rotation_y = rotation_minus(c.rotation_y, inc.rotation_increment); break;
-      case 20: c.rotation_z = rotation_plus(c.rotation_z, inc.rotation_increment); break;
-      case 21: c.rotation_z = rotation_minus(c.rotation_z, inc.rotation_increment); break;
-      case 10: c.translation_x += inc.translation_increment; break;
-      case 11: c.translation_x -= inc.translation_increment; break;
-      case 12: c.translation_y += inc.translation_increment; break;
-      case 13: c.translation_y -= inc.translation_increment; break;
-      case 14: c.translation_z += inc.translation_increment; break;
-      case 15: c.translation_z -= inc.translation_increment; break;
-      case 34: c.scale_x = bounded_scale(c.scale_x + scale_step); break;
-      case 35: c.scale_x = bounded_scale(c.scale_x - scale_step); break;
-      case 36: c.scale_y = bounded_scale(c.scale_y + scale_step); break;
-      case 37: c.scale_y = bounded_scale(c.scale_y - scale_step); break;
-      case 38: c.scale_z = bounded_scale(c.scale_z + scale_step); break;
-      case 39: c.scale_z = bounded_scale(c.scale_z - scale_step); break;
+      case 16:
+        c.rotation_x = rotation_plus(c.rotation_x, inc.rotation_increment);
+        break;
+      case 17:
+        c.rotation_x = rotation_minus(c.rotation_x, inc.rotation_increment);
+        break;
+      case 18:
+        c.rotation_y = rotation_plus(c.rotation_y, inc.rotation_increment);
+        break;
+      case 19:
+        c.rotation_y = rotation_minus(c.rotation_y, inc.rotation_increment);
+        break;
+      case 20:
+        c.rotation_z = rotation_plus(c.rotation_z, inc.rotation_increment);
+        break;
+      case 21:
+        c.rotation_z = rotation_minus(c.rotation_z, inc.rotation_increment);
+        break;
+      case 10:
+        c.translation_x += inc.translation_increment;
+        break;
+      case 11:
+        c.translation_x -= inc.translation_increment;
+        break;
+      case 12:
+        c.translation_y += inc.translation_increment;
+        break;
+      case 13:
+        c.translation_y -= inc.translation_increment;
+        break;
+      case 14:
+        c.translation_z += inc.translation_increment;
+        break;
+      case 15:
+        c.translation_z -= inc.translation_increment;
+        break;
+      case 34:
+        c.scale_x = bounded_scale(c.scale_x + scale_step);
+        break;
+      case 35:
+        c.scale_x = bounded_scale(c.scale_x - scale_step);
+        break;
+      case 36:
+        c.scale_y = bounded_scale(c.scale_y + scale_step);
+        break;
+      case 37:
+        c.scale_y = bounded_scale(c.scale_y - scale_step);
+        break;
+      case 38:
+        c.scale_z = bounded_scale(c.scale_z + scale_step);
+        break;
+      case 39:
+        c.scale_z = bounded_scale(c.scale_z - scale_step);
+        break;
       // Deliberate: the all-scales buttons have no lower bound, so a shape
       // can be turned inside out with them.
-      case 143: c.scale_x += scale_step; c.scale_y += scale_step; c.scale_z += scale_step; break;
-      case 142: c.scale_x -= scale_step; c.scale_y -= scale_step; c.scale_z -= scale_step; break;
+      case 143:
+        c.scale_x += scale_step;
+        c.scale_y += scale_step;
+        c.scale_z += scale_step;
+        break;
+      case 142:
+        c.scale_x -= scale_step;
+        c.scale_y -= scale_step;
+        c.scale_z -= scale_step;
+        break;
       case 8: {
         std::string answer;
         if (ask("Input the new rotation incrementation (1\xF8)->360\xF8", 70, answer)) {
@@ -189,27 +236,64 @@ struct Panel {
         refresh_scale_step();
         shell::show_status(m, "%s", PANEL_HELP);
         break;
-      case 146: close(true); break;
-      case 147: close(false); break;
-      case 6: step_to(+1); break;
-      case 7: step_to(-1); break;
-      default: break;
+      case 146:
+        close(true);
+        break;
+      case 147:
+        close(false);
+        break;
+      case 6:
+        step_to(+1);
+        break;
+      case 7:
+        step_to(-1);
+        break;
+      default:
+        break;
     }
   }
 
   void right_click(int code) {
     Transform& c = candidate;
     switch (code) {
-      case 10: case 11: ask_float("Input the new X axis Translation : ", 50, c.translation_x); break;
-      case 12: case 13: ask_float("Input the new Y axis Translation : ", 50, c.translation_y); break;
-      case 14: case 15: ask_float("Input the new Z axis Translation : ", 50, c.translation_z); break;
-      case 16: case 17: ask_rotation("Input the new X axis rotation : ", c.rotation_x); break;
-      case 18: case 19: ask_rotation("Input the new Y axis rotation : ", c.rotation_y); break;
-      case 20: case 21: ask_rotation("Input the new Z axis rotation : ", c.rotation_z); break;
-      case 34: case 35: ask_size("Input the new X axis Scale : ", 0, c.scale_x); break;
-      case 36: case 37: ask_size("Input the new Y axis Scale : ", 1, c.scale_y); break;
-      case 38: case 39: ask_size("Input the new Z axis Scale : ", 2, c.scale_z); break;
-      default: return;
+      case 10:
+      case 11:
+        ask_float("Input the new X axis Translation : ", 50, c.translation_x);
+        break;
+      case 12:
+      case 13:
+        ask_float("Input the new Y axis Translation : ", 50, c.translation_y);
+        break;
+      case 14:
+      case 15:
+        ask_float("Input the new Z axis Translation : ", 50, c.translation_z);
+        break;
+      case 16:
+      case 17:
+        ask_rotation("Input the new X axis rotation : ", c.rotation_x);
+        break;
+      case 18:
+      case 19:
+        ask_rotation("Input the new Y axis rotation : ", c.rotation_y);
+        break;
+      case 20:
+      case 21:
+        ask_rotation("Input the new Z axis rotation : ", c.rotation_z);
+        break;
+      case 34:
+      case 35:
+        ask_size("Input the new X axis Scale : ", 0, c.scale_x);
+        break;
+      case 36:
+      case 37:
+        ask_size("Input the new Y axis Scale : ", 1, c.scale_y);
+        break;
+      case 38:
+      case 39:
+        ask_size("Input the new Z axis Scale : ", 2, c.scale_z);
+        break;
+      default:
+        return;
     }
     shell::show_status(m, "%s", PANEL_HELP);
   }

@@ -19,7 +19,8 @@ int16_t to_rotation(int value) {
 }  // namespace
 
 Transform transform_of(const model::Shape& s) {
-  return {s.rotation_x, s.rotation_y, s.rotation_z, s.scale_x, s.scale_y, s.scale_z, s.translation_x, s.translation_y, s.translation_z};
+  return {s.rotation_x, s.rotation_y,    s.rotation_z,    s.scale_x,      s.scale_y,
+          s.scale_z,    s.translation_x, s.translation_y, s.translation_z};
 }
 
 void store_transform(model::Shape& s, const Transform& t) {

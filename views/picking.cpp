@@ -9,9 +9,9 @@
 #include "shell/buttons.h"
 #include "shell/modeller.h"
 #include "shell/pointer_guard.h"
-#include "views/shape_label.h"
 #include "shell/status_line.h"
 #include "views/draw.h"
+#include "views/shape_label.h"
 #include "views/transform.h"
 
 namespace views {
@@ -70,8 +70,12 @@ bool has_rotation(const model::Shape& s) { return s.rotation_x != 0 || s.rotatio
 
 }  // namespace
 
-float screen_to_u(const Modeller& m, int px) { return (static_cast<float>(px) - m.view.screen_origin_x) / m.scene.zoom; }
-float screen_to_v(const Modeller& m, int py) { return (m.view.screen_origin_y - static_cast<float>(py)) / m.scene.zoom; }
+float screen_to_u(const Modeller& m, int px) {
+  return (static_cast<float>(px) - m.view.screen_origin_x) / m.scene.zoom;
+}
+float screen_to_v(const Modeller& m, int py) {
+  return (m.view.screen_origin_y - static_cast<float>(py)) / m.scene.zoom;
+}
 
 void pick_shape(Modeller& m, int px, int py) {
   shell::show_status(m, "Search selected shape ..");
@@ -115,8 +119,8 @@ void move_shape_by_drag(Modeller& m, int px, int py, int buttons) {
         shell::PointerHidden hidden(m.mouse);
         toggle_drag_box(m);
         m.vga.set_text_position(28, 15);
-        m.vga.out_textf("X_mp(%.2f,%.2f) Y_mp(%.2f,%.2f) Z_mp(%.2f,%.2f)  ", double(box[0]), double(box[1]), double(box[2]),
-                        double(box[3]), double(box[4]), double(box[5]));
+        m.vga.out_textf("X_mp(%.2f,%.2f) Y_mp(%.2f,%.2f) Z_mp(%.2f,%.2f)  ", double(box[0]), double(box[1]),
+                        double(box[2]), double(box[3]), double(box[4]), double(box[5]));
         float u = screen_to_u(m, pointer.x), w = screen_to_v(m, pointer.y);
         box[h] = u;
         box[h + 1] = u + (shape.bbox[h + 1] - shape.bbox[h]);
@@ -126,13 +130,23 @@ void move_shape_by_drag(Modeller& m, int px, int py, int buttons) {
       }
       if (pointer.b != 2) continue;
       moving = false;
-      if (shape.bbox[model::X_MAX] != shape.bbox[model::X_MIN] && shape.bbox[model::Y_MAX] != shape.bbox[model::Y_MIN]) {
+      if (shape.bbox[model::X_MAX] != shape.bbox[model::X_MIN] &&
+          shape.bbox[model::Y_MAX] != shape.bbox[model::Y_MIN]) {
         float ch = box[h] + (box[h + 1] - box[h]) * 0.5f;
         float cv = box[v] + (box[v + 1] - box[v]) * 0.5f;
         switch (m.view.view_mode) {
-          case VIEW_XZ: shape.translation_x = ch; shape.translation_z = cv; break;
-          case VIEW_ZY: shape.translation_z = ch; shape.translation_y = cv; break;
-          default: shape.translation_x = ch; shape.translation_y = cv; break;
+          case VIEW_XZ:
+            shape.translation_x = ch;
+            shape.translation_z = cv;
+            break;
+          case VIEW_ZY:
+            shape.translation_z = ch;
+            shape.translation_y = cv;
+            break;
+          default:
+            shape.translation_x = ch;
+            shape.translation_y = cv;
+            break;
         }
         draw_shape(m, area(m), m.scene.active_shape);
         m.shell.redraw_pending = true;
@@ -152,7 +166,8 @@ void scale_by_rectangle(Modeller& m) {
   auto& box = drag_box(m);
   box = sb;
   pointer_to_corner(m, box);
-  bool uniform = shape.kind == model::SHAPE_SPHERE || shape.kind == model::SHAPE_BLOB_PLUS || shape.kind == model::SHAPE_BLOB_MINUS;
+  bool uniform = shape.kind == model::SHAPE_SPHERE || shape.kind == model::SHAPE_BLOB_PLUS ||
+                 shape.kind == model::SHAPE_BLOB_MINUS;
   std::size_t h = static_cast<std::size_t>(horizontal_axis(m)), v = static_cast<std::size_t>(vertical_axis(m));
   int x, y, b;
   m.mouse.read(x, y, b);
@@ -163,8 +178,8 @@ void scale_by_rectangle(Modeller& m) {
       shell::PointerHidden hidden(m.mouse);
       toggle_drag_box(m);
       m.vga.set_text_position(28, 15);
-      m.vga.out_textf("DimX(%f) DimY(%f) DimZ(%f)   ", double(std::fabs(box[1] - box[0])), double(std::fabs(box[3] - box[2])),
-                      double(std::fabs(box[5] - box[4])));
+      m.vga.out_textf("DimX(%f) DimY(%f) DimZ(%f)   ", double(std::fabs(box[1] - box[0])),
+                      double(std::fabs(box[3] - box[2])), double(std::fabs(box[5] - box[4])));
       float u = screen_to_u(m, pointer.x), w = screen_to_v(m, pointer.y);
       if (uniform) {
         float c[3] = {sb[0] + (sb[1] - sb[0]) * 0.5f, sb[2] + (sb[3] - sb[2]) * 0.5f, sb[4] + (sb[5] - sb[4]) * 0.5f};

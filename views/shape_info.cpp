@@ -7,9 +7,9 @@
 #include "shell/modeller.h"
 #include "shell/pictures.h"
 #include "shell/pointer_guard.h"
-#include "views/shape_label.h"
 #include "shell/status_line.h"
 #include "views/picking.h"
+#include "views/shape_label.h"
 
 namespace views {
 
@@ -29,7 +29,9 @@ void show_shape_info(shell::Modeller& m) {
   pov::ShapeExtent extent = pov::compute_shape_extent(m, slot);
   int used = shape.end_triangle - shape.first_triangle + (shape.first_triangle == 0 ? 1 : 0);
   // A group number from a damaged file must not reach past the table.
-  const char* group_name = shape.group >= 0 && shape.group < model::MAX_GROUPS ? scene.groups[static_cast<std::size_t>(shape.group)].name : "";
+  const char* group_name = shape.group >= 0 && shape.group < model::MAX_GROUPS
+                               ? scene.groups[static_cast<std::size_t>(shape.group)].name
+                               : "";
   platform::Vga& vga = m.vga;
   vga.set_text_colour(15);
   int row = 18;
@@ -40,10 +42,12 @@ void show_shape_info(shell::Modeller& m) {
   line("Triangle : [%i]at[%i] [%i]/[%i]", shape.first_triangle, shape.end_triangle, scene.triangle_count,
        int(scene.block_count) * model::TRIANGLES_PER_BLOCK);
   line("Shapes {%i} : %s Status : %i ", slot, shape.name, shape.kind);
-  line("Rot  : %i %i %i %s", shape.rotation_x, shape.rotation_y, shape.rotation_z, shape.orbital == model::ORBITAL ? "Orbital" : "No Orbital");
+  line("Rot  : %i %i %i %s", shape.rotation_x, shape.rotation_y, shape.rotation_z,
+       shape.orbital == model::ORBITAL ? "Orbital" : "No Orbital");
   line("Trans: %.4f %.4f %.4f", double(shape.translation_x), double(shape.translation_y), double(shape.translation_z));
   line("Scale: %.4f %.4f %.4f", double(extent.hx), double(extent.hy), double(extent.hz));
-  line("Color: %.3f %.3f %.3f %.3f", double(shape.colour_red), double(shape.colour_green), double(shape.colour_blue), double(shape.alpha));
+  line("Color: %.3f %.3f %.3f %.3f", double(shape.colour_red), double(shape.colour_green), double(shape.colour_blue),
+       double(shape.alpha));
   line("texture : %s", shape.texture_name);
   line("Nb of triangle used : %i", used);
   line("Shape in Groupe <%i> %s", shape.group, group_name);

@@ -1,9 +1,10 @@
 // Help mode texts: the page decides the table, the common texts appear on the
 // main and animation pages in the main colour, and code 1 leaves the line
 // alone.
+#include "shell/help_texts.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/help_texts.h"
 #include "shell/status_line.h"
 #include "tests/mainloop/loop_fixture.h"
 

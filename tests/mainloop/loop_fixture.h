@@ -24,7 +24,8 @@ namespace loop_test {
 constexpr int VIEW_X1 = 100, VIEW_Y1 = 40, VIEW_X2 = 620, VIEW_Y2 = 420;
 
 // Codes of the buttons of the left column, top to bottom, 16 pixels each.
-constexpr int COLUMN_CODES[] = {2, 3, 4, 40, 119, 100, 145, 102, 93, 115, 148, 91, 94, 111, 6, 7, 96, 99, 149, 120, 121, 76};
+constexpr int COLUMN_CODES[] = {2,  3,  4,   40, 119, 100, 145, 102, 93,  115, 148,
+                                91, 94, 111, 6,  7,   96,  99,  149, 120, 121, 76};
 constexpr int COLUMN_X1 = 4, COLUMN_X2 = 60, COLUMN_Y0 = 40, COLUMN_STEP = 16;
 
 struct Point {
@@ -124,7 +125,8 @@ class LoopTest : public ::testing::Test {
     shape.scale_x = shape.scale_y = shape.scale_z = 1.0f;
     shape.colour_index = 14;
     shape.first_triangle = s.triangle_count;
-    model::triangle_at(s.store, s.triangle_count).v = {box[0], box[2], box[4], box[1], box[3], box[5], box[0], box[3], box[5]};
+    model::triangle_at(s.store, s.triangle_count).v = {box[0], box[2], box[4], box[1], box[3],
+                                                       box[5], box[0], box[3], box[5]};
     shape.end_triangle = ++s.triangle_count;
     shape.bbox = box;
     s.active_shape = static_cast<uint16_t>(slot);

@@ -1,10 +1,11 @@
 // The main loop: one reading per pass, the latched key, dispatch only over
 // an active button with the buttons a command table needs, the hover switch
 // of the three views and the exit box.
+#include "shell/main_loop.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
-#include "shell/main_loop.h"
 #include "tests/mainloop/loop_fixture.h"
 
 namespace {

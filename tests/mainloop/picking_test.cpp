@@ -10,10 +10,11 @@
 //    0 + + - - +--+--+ x
 //      |          |
 //   -1 +----------+
+#include "views/picking.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
-#include "views/picking.h"
 #include "tests/mainloop/loop_fixture.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // New scene, the group display step and stepping through the shapes of the
 // current group.
+#include "shell/scene_commands.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
-#include "shell/scene_commands.h"
-#include "views/shape_label.h"
 #include "tests/mainloop/loop_fixture.h"
+#include "views/shape_label.h"
 
 namespace {
 

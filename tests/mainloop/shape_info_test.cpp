@@ -31,8 +31,9 @@ TEST_P(RenameTest, NewNameUnlessNo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RenameTest,
-                         ::testing::Values(RenameCase{"Ball", "Ball"}, RenameCase{"\x1b", "Sphe1"}, RenameCase{"", "Sphe1"},
-                                           RenameCase{"No", "Sphe1"}, RenameCase{"LongName12", "LongName"}));
+                         ::testing::Values(RenameCase{"Ball", "Ball"}, RenameCase{"\x1b", "Sphe1"},
+                                           RenameCase{"", "Sphe1"}, RenameCase{"No", "Sphe1"},
+                                           RenameCase{"LongName12", "LongName"}));
 
 TEST_F(LoopTest, InfoCountsTheFirstShapesTrianglesPlusOne) {
   int slot = add_shape("Mesh1", {-1, 1, -1, 1, -1, 1}, 0, model::SHAPE_MESH);

@@ -1,10 +1,11 @@
 // View commands: the zoom factors of the three views, the iso angle and
 // scale prompts with their rules, and the handles that follow the active
 // shape.
+#include "shell/view_commands.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
-#include "shell/view_commands.h"
 #include "tests/mainloop/loop_fixture.h"
 
 namespace {
@@ -54,8 +55,9 @@ TEST_P(IsoAngleTest, TypedAngleFollowsTheRemainderRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, IsoAngleTest,
-                         ::testing::Values(PromptCase{"400", 40}, PromptCase{"-30", -30}, PromptCase{"720", 0}, PromptCase{"abc", 0},
-                                           PromptCase{"\x1b", 30}, PromptCase{"99999999999", 279}));
+                         ::testing::Values(PromptCase{"400", 40}, PromptCase{"-30", -30}, PromptCase{"720", 0},
+                                           PromptCase{"abc", 0}, PromptCase{"\x1b", 30},
+                                           PromptCase{"99999999999", 279}));
 
 class ScalePromptTest : public LoopTest, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -75,9 +77,9 @@ TEST_P(ScalePromptTest, TypedScaleHasAFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScalePromptTest,
-                         ::testing::Values(PromptCase{"0", 0.01f}, PromptCase{"-5", 0.01f}, PromptCase{"2.5", 2.5f}, PromptCase{"12x", 12.0f},
-                                           PromptCase{"x", 0.01f}, PromptCase{"inf", 0.01f}, PromptCase{"nan", 0.01f},
-                                           PromptCase{"\x1b", 50.0f}));
+                         ::testing::Values(PromptCase{"0", 0.01f}, PromptCase{"-5", 0.01f}, PromptCase{"2.5", 2.5f},
+                                           PromptCase{"12x", 12.0f}, PromptCase{"x", 0.01f}, PromptCase{"inf", 0.01f},
+                                           PromptCase{"nan", 0.01f}, PromptCase{"\x1b", 50.0f}));
 
 TEST_F(LoopTest, IsometricViewNeedsShapesAndAnAcknowledge) {
   click(119).wait(5);

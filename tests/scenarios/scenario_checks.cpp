@@ -110,7 +110,8 @@ std::vector<std::string> evaluate(const shell::Modeller& m, const std::vector<Ch
     std::string where = "line " + std::to_string(c.line) + ": ";
     if (c.kind == "text") {
       std::string got = tests::screen_text(m.vga, c.row, c.column, static_cast<int>(c.expected.size()));
-      if (got != c.expected) failures.push_back(where + "screen reads \"" + got + "\", expected \"" + c.expected + "\"");
+      if (got != c.expected)
+        failures.push_back(where + "screen reads \"" + got + "\", expected \"" + c.expected + "\"");
       continue;
     }
     if (c.kind != "eq" && c.kind != "prefix" && c.kind != "near") continue;

@@ -3,13 +3,13 @@
 // on the live modeller and its screen. Shots land in the build folder
 // (scenario_shots/NAME/) for a person to look at.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/icon_centre.h"
 #include "platform/machine.h"
@@ -64,7 +64,8 @@ std::string read_file(const fs::path& path) {
 std::vector<std::string> scenario_names() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(SCENARIO_DIR))
-    if (entry.is_directory() && fs::exists(entry.path() / "script.txt")) names.push_back(entry.path().filename().string());
+    if (entry.is_directory() && fs::exists(entry.path() / "script.txt"))
+      names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -83,7 +84,8 @@ bool povray_installed() { return std::system("command -v povray >/dev/null 2>&1"
 // shows; the reason when it cannot tell.
 std::optional<std::string> centre_is_covered(const std::string& pov, bool& covered) {
   const std::string ppm = pov + ".ppm";
-  const std::string command = "povray +I" + pov + " +O" + ppm + " +FP +W80 +H60 -D +MV1.0 +Q0 -GD -GR -GS >" + pov + ".log 2>&1";
+  const std::string command =
+      "povray +I" + pov + " +O" + ppm + " +FP +W80 +H60 -D +MV1.0 +Q0 -GD -GR -GS >" + pov + ".log 2>&1";
   if (std::system(command.c_str()) != 0) return "povray failed:\n" + read_file(pov + ".log");
   std::istringstream in(read_file(ppm));
   // The header's fields, past the comment lines POV-Ray puts among them.
@@ -115,7 +117,8 @@ TEST_P(Scenario, RunsAndChecks) {
   std::optional<std::string> error = scenario::parse_checks(read_file(folder / "expect.txt"), checks);
   ASSERT_FALSE(error) << *error;
   for (const scenario::Check& c : checks)
-    if (c.kind == "needs" && !fs::exists(data_dir() / c.expected)) GTEST_SKIP() << "data/ has no " << c.expected << " yet";
+    if (c.kind == "needs" && !fs::exists(data_dir() / c.expected))
+      GTEST_SKIP() << "data/ has no " << c.expected << " yet";
   platform::replay::Script script;
   error = platform::replay::load_script((folder / "script.txt").string(), script);
   ASSERT_FALSE(error) << *error;
@@ -161,7 +164,8 @@ TEST_P(Scenario, RunsAndChecks) {
       bool covered = false;
       std::optional<std::string> failure = centre_is_covered(c.expected, covered);
       fs::current_path(previous);
-      if (fs::exists(work / (c.expected + ".ppm"))) fs::copy_file(work / (c.expected + ".ppm"), shots / (c.expected + ".ppm"));
+      if (fs::exists(work / (c.expected + ".ppm")))
+        fs::copy_file(work / (c.expected + ".ppm"), shots / (c.expected + ".ppm"));
       EXPECT_FALSE(failure) << "line " << c.line << ": " << failure.value_or("");
       EXPECT_TRUE(covered) << "line " << c.line << ": nothing at the centre of the picture of " << c.expected;
     }

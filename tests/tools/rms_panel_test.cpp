@@ -1,16 +1,18 @@
 // The rotate-move-scale panel driven by scripted clicks: steps, typed values,
 // increments that outlive the panel, OK, Cancel and the shape buttons.
+#include "tools/rms_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/keyboard.h"
 #include "tests/mainloop/loop_fixture.h"
-#include "tools/rms_panel.h"
 
 namespace {
 
-constexpr int PANEL_CODES[] = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147};
+constexpr int PANEL_CODES[] = {8,  9,  10, 11, 12, 13, 14, 15, 16,  17,  18,  19, 20,
+                               21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147};
 
 class PanelTest : public loop_test::LoopTest {
  protected:

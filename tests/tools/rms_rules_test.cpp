@@ -15,8 +15,8 @@ struct RotationCase {
 
 TEST(RmsRules, RotationSteps) {
   const RotationCase cases[] = {
-      {359, 1, true, 360},   {360, 1, true, 0},   {0, 1, false, 360}, {1, 1, false, 0},
-      {350, 20, true, 0},    {10, 20, false, 360}, {-30, 1, true, -29}, {100, -5, true, 95},
+      {359, 1, true, 360},     {360, 1, true, 0},           {0, 1, false, 360},  {1, 1, false, 0},
+      {350, 20, true, 0},      {10, 20, false, 360},        {-30, 1, true, -29}, {100, -5, true, 95},
       {32000, 32767, true, 0}, {-32000, 32767, false, 360},
   };
   for (const RotationCase& c : cases) {
