@@ -88,8 +88,9 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     bool ok = true;
     if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render") {
       ok = static_cast<bool>(fields >> check.expected);
-    } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near") {
+    } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near" || check.kind == "same") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);
+      if (ok && check.kind == "near" && !(fields >> check.tolerance)) check.tolerance = 1e-4;
     } else if (check.kind == "text") {
       ok = static_cast<bool>(fields >> check.row >> check.column);
       std::getline(fields, check.expected);
@@ -114,15 +115,18 @@ std::vector<std::string> evaluate(const shell::Modeller& m, const std::vector<Ch
         failures.push_back(where + "screen reads \"" + got + "\", expected \"" + c.expected + "\"");
       continue;
     }
-    if (c.kind != "eq" && c.kind != "prefix" && c.kind != "near") continue;
+    if (c.kind != "eq" && c.kind != "prefix" && c.kind != "near" && c.kind != "same") continue;
     std::optional<std::string> got = value_of(m, c.name);
-    if (!got) {
-      failures.push_back(where + "unknown name " + c.name);
+    std::optional<std::string> other = c.kind == "same" ? value_of(m, c.expected) : std::optional<std::string>("");
+    if (!got || !other) {
+      failures.push_back(where + "unknown name " + (got ? c.expected : c.name));
       continue;
     }
-    bool pass = c.kind == "eq"       ? *got == c.expected
-                : c.kind == "prefix" ? got->rfind(c.expected, 0) == 0
-                                     : std::fabs(std::atof(got->c_str()) - std::atof(c.expected.c_str())) <= 1e-4;
+    bool pass = c.kind == "eq"     ? *got == c.expected
+                : c.kind == "same" ? *got == *other
+                : c.kind == "prefix"
+                    ? got->rfind(c.expected, 0) == 0
+                    : std::fabs(std::atof(got->c_str()) - std::atof(c.expected.c_str())) <= c.tolerance;
     if (!pass) failures.push_back(where + c.name + " is " + *got + ", expected " + c.kind + " " + c.expected);
   }
   return failures;

@@ -4,7 +4,8 @@
 //   status N                 the session's end: 0 ran out, 1 the program ended
 //   eq NAME TEXT             a value, as text, equals TEXT
 //   prefix NAME TEXT         a value, as text, starts with TEXT
-//   near NAME NUMBER         a number within 1e-4
+//   near NAME NUMBER [TOL]   a number within TOL (1e-4 when not given)
+//   same NAME NAME           two values are equal
 //   text ROW COLUMN TEXT     the screen's text cells (rest of the line)
 //   file NAME                a file exists in the working folder
 //   needs NAME               the scenario is skipped when data/ lacks NAME
@@ -33,6 +34,7 @@ namespace scenario {
 struct Check {
   int line = 0;
   std::string kind, name, expected;
+  double tolerance = 1e-4;
   int row = 0, column = 0;
 };
 
