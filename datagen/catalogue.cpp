@@ -7,7 +7,7 @@
 //   along X and its tube radius as its extent along Y; the pyramid with its
 //   square base across Y and its apex towards +Y.
 // Tessellation keeps a scene of many shapes within the triangle store: about
-// a hundred for the sphere and the torus, 24 to 48 for cylinders and cones.
+// a hundred for the sphere and 150 for the torus, 32 to 48 for cylinders and cones.
 // The light, camera, look-at and group-instance markers are small symbols.
 #include "datagen/catalogue.h"
 
@@ -17,7 +17,10 @@ namespace {
 
 constexpr double R = 50;  // half of the span of every primitive
 
-Mesh sphere() { return sphere_mesh(R, 10, 6); }
+// The POV text scales each primitive by the mesh's half extents, so the
+// tessellations sample the extreme points of every axis: slice and segment
+// counts divisible by four, an even number of stacks.
+Mesh sphere() { return sphere_mesh(R, 12, 6); }
 Mesh cube() { return box_mesh({-R, -R, -R}, {R, R, R}); }
 Mesh cylinder_x() { return cylinder_mesh(0, R, R, 12); }
 Mesh cylinder_y() { return cylinder_mesh(1, R, R, 12); }
@@ -29,7 +32,8 @@ Mesh plane_z() { return plane_mesh(2, R, 2); }
 Mesh plane_y() { return plane_mesh(1, R, 2); }
 Mesh plane_x() { return plane_mesh(0, R, 2); }
 Mesh pyramid() { return pyramid_mesh(R); }
-// Outer radius 50 = ring 35 + tube 15, so the POV torus gets R = hx - hy = 35.
+// Outer radius 50 = ring 35 + tube 15, so the POV torus gets R = hx - hy = 35
+// and r = hy = 15.
 Mesh torus() { return torus_mesh(35, 15, 12, 6); }
 
 // A group instance: a little group of three shapes, a cube, a pyramid and a

@@ -2,6 +2,7 @@
 // counter-clockwise seen from outside, so normals computed from them point out.
 #include "datagen/mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -125,10 +126,16 @@ Mesh pyramid_mesh(double r) {
 
 Mesh torus_mesh(double big, double small, int ring, int tube) {
   Mesh m;
+  // The tube's height is stretched so that its highest sample reaches
+  // +-small even when no sample falls on the top of the circle: the POV torus
+  // takes its tube radius from the mesh's Y extent.
+  double top = 0;
+  for (int j = 0; j < tube; ++j) top = std::max(top, std::sin(2 * PI * j / tube));
+  double stretch = top > 0 ? 1 / top : 1;
   auto at = [&](int i, int j) {
     double a = 2 * PI * i / ring, b = 2 * PI * j / tube;
     double radius = big + small * std::cos(b);
-    return Point{radius * std::cos(a), small * std::sin(b), -radius * std::sin(a)};
+    return Point{radius * std::cos(a), small * stretch * std::sin(b), -radius * std::sin(a)};
   };
   for (int i = 0; i < ring; ++i)
     for (int j = 0; j < tube; ++j) m.quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));

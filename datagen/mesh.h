@@ -50,7 +50,8 @@ Mesh cone_mesh(int axis, double r, double half_length, int segments);
 Mesh plane_mesh(int axis, double r, int cells);
 // Square base -r..r across Y at y = -r, apex at (0, r, 0).
 Mesh pyramid_mesh(double r);
-// Ring round the Y axis: ring radius big, tube radius small.
+// Ring round the Y axis: ring radius big, tube radius small (its Y extent is
+// exactly +-small whatever the number of tube segments).
 Mesh torus_mesh(double big, double small, int ring_segments, int tube_segments);
 // A surface of revolution about Y through the profile points (x is the radius).
 Mesh revolve_mesh(const std::vector<Point>& profile, int segments);
