@@ -3,8 +3,11 @@
 // it. Together they use every kind, every CSG marker, blobs at depth 0 and in
 // a structure, named textures, hidden shapes, group instances, and meshes
 // inline and through the side file and the converter.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,29 @@ class RenderTest : public PovTest {
       }
   }
 
+  // A catalogue mesh file of 9 or 12 numbers a line, centred as the loader
+  // centres it.
+  static std::vector<model::Triangle> catalogue_mesh(const std::string& path) {
+    std::vector<model::Triangle> out;
+    std::ifstream in(path);
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      model::Triangle t;
+      int n = 0;
+      for (float f; n < 9 && fields >> f; ++n) t.v[static_cast<std::size_t>(n)] = f;
+      if (n < 9) continue;
+      for (int k = 0; k < 9; ++k) {
+        lo[k % 3] = std::min(lo[k % 3], t.v[static_cast<std::size_t>(k)]);
+        hi[k % 3] = std::max(hi[k % 3], t.v[static_cast<std::size_t>(k)]);
+      }
+      out.push_back(t);
+    }
+    for (model::Triangle& t : out)
+      for (int k = 0; k < 9; ++k) t.v[static_cast<std::size_t>(k)] -= lo[k % 3] + (hi[k % 3] - lo[k % 3]) * 0.5f;
+    return out;
+  }
+
   std::array<std::vector<int>, model::MAX_GROUPS> lists_;
   Vec camera_{0, 0, -200}, look_at_{0, 0, 0};
 };
@@ -174,6 +200,66 @@ TEST_F(RenderTest, EveryPrimitiveFillsItsBox) {
     ++i;
   }
   expect_object(p, projection(), flat(OLIVE), {xs[i % 4], ys[i / 4], 0}, {0.8f, 0.8f, 0.8f}, "inline mesh");
+}
+
+// The catalogue's own meshes, drawn by the views, against the primitives the
+// writer puts in their place: each POV shape must cover what its mesh covers.
+TEST_F(RenderTest, CataloguePrimitivesCoverTheirOwnMeshes) {
+#ifndef VEXA_DATA_DIR
+  GTEST_SKIP() << "the catalogue meshes of data/ are not known to this build";
+#else
+  struct Item {
+    uint16_t kind;
+    const char* file;
+    Vec half;  // the scale times 50: the half extents of a mesh of 100 units
+    Vec colour;
+  } items[] = {
+      {model::SHAPE_SPHERE, "vexa_obj.001", {1, 1, 1}, RED},
+      {model::SHAPE_ELLIPSOID, "vexa_obj.001", {1.3f, 0.7f, 1}, GREEN},
+      {model::SHAPE_CUBE, "vexa_obj.002", {1, 0.8f, 0.6f}, BLUE},
+      {model::SHAPE_CYLINDER_X, "vexa_obj.004", {1.3f, 0.7f, 0.7f}, YELLOW},
+      {model::SHAPE_CYLINDER_Y, "vexa_obj.005", {0.7f, 1.3f, 0.7f}, MAGENTA},
+      {model::SHAPE_CYLINDER_Z, "vexa_obj.006", {0.7f, 0.7f, 1.3f}, CYAN},
+      {model::SHAPE_CONE_X, "vexa_obj.007", {1.3f, 0.8f, 0.8f}, ORANGE},
+      {model::SHAPE_CONE_Y, "vexa_obj.008", {0.8f, 1.3f, 0.8f}, PURPLE},
+      {model::SHAPE_CONE_Z, "vexa_obj.009", {0.8f, 0.8f, 1.3f}, GREY},
+      {model::SHAPE_PYRAMID, "vexa_obj.013", {1.2f, 1.2f, 1.2f}, PINK},
+      {model::SHAPE_TORUS, "vexa_obj.014", {1.4f, 1.4f, 1.4f}, LIME},
+  };
+  const float xs[4] = {-6, -2, 2, 6}, ys[3] = {3.5f, 0, -3.5f};
+  Picture pictures[2];
+  for (int pass = 0; pass < 2; ++pass) {  // 0: the primitives, 1: their meshes
+    m->scene.shape_count = 0, m->scene.triangle_count = 0;
+    for (auto& l : lists_) l.clear();
+    viewpoint({5, 7, -18});
+    int i = 0;
+    for (const Item& item : items) {
+      const std::vector<model::Triangle> mesh = catalogue_mesh(std::string(VEXA_DATA_DIR) + "/" + item.file);
+      ASSERT_FALSE(mesh.empty()) << item.file;
+      const int s = add_mesh(item.file, mesh);
+      model::Shape& sh = shape(s);
+      sh.scale_x = item.half.x / 50, sh.scale_y = item.half.y / 50, sh.scale_z = item.half.z / 50;
+      sh.translation_x = xs[i % 4], sh.translation_y = ys[i / 4];
+      sh.colour_red = item.colour.x, sh.colour_green = item.colour.y, sh.colour_blue = item.colour.z;
+      if (pass == 0) sh.kind = item.kind;
+      lists_[0].push_back(s);
+      ++i;
+    }
+    pictures[pass] = write_and_render(pass == 0 ? "primitives" : "catalogue");
+  }
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.file);
+    int both = 0, either = 0;
+    for (int y = 0; y < RENDER_HEIGHT; ++y)
+      for (int x = 0; x < RENDER_WIDTH; ++x) {
+        const bool a = pictures[0].at(x, y) == flat(item.colour), b = pictures[1].at(x, y) == flat(item.colour);
+        both += a && b;
+        either += a || b;
+      }
+    ASSERT_GT(either, 0);
+    EXPECT_GE(static_cast<float>(both) / static_cast<float>(either), 0.8f) << "kind " << item.kind;
+  }
+#endif
 }
 
 TEST_F(RenderTest, PyramidAndConesPointTheirWay) {
