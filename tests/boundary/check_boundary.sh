@@ -55,6 +55,9 @@ strip_code() {
     }' "$1"
 }
 
+any_pattern=""
+for rule in "${RULES[@]}"; do any_pattern+="${any_pattern:+|}${rule%|*}"; done
+
 status=0
 found=0
 for folder in "$@"; do
@@ -64,6 +67,10 @@ for folder in "$@"; do
     # An include names its header inside quotes or brackets: check the name.
     includes=$(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" |
                sed -E 's/^([0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*(<[^>]*>|"[^"]*")).*/\1/' || true)
+    # Most files are clean: one pass with every pattern at once finds them.
+    if ! { printf '%s\n' "$stripped"; printf '%s\n' "$includes"; } | grep -qE "$any_pattern"; then
+      continue
+    fi
     report=""
     for rule in "${RULES[@]}"; do
       pattern=${rule%|*}
