@@ -50,6 +50,12 @@ CostModel start_costs(const Box& mesh_box, uint32_t triangle_count, const std::v
     return costs;
   }
   costs.mesh_area = box_area(mesh_box);
+  // Kept triangles span an area, so their box has a surface; should it have
+  // none, no group is weighed against it and no split is ever better.
+  if (!(costs.mesh_area > 0.0) || !std::isfinite(costs.mesh_area)) {
+    costs.cost = static_cast<double>(groups.size());
+    return costs;
+  }
   double sum = 0.0;
   // The old list order: newest group first.
   for (size_t i = groups.size(); i-- > 0;)

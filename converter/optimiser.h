@@ -29,7 +29,8 @@ struct SplitChoice {
 
 // A, Base and C of a record. A record without triangles has nothing to split
 // and nothing to trace beyond its outer box: its A is 0 and its C is 1, so
-// its index is Base / C = 1.00 instead of a division by zero.
+// its index is Base / C = 1.00 instead of a division by zero. A mesh box
+// without surface (which kept triangles cannot give) counts the groups only.
 CostModel start_costs(const Box& mesh_box, uint32_t triangle_count, const std::vector<Group>& groups);
 
 // The cheapest split of `group` along `axis`, or NO_SPLIT_COST when it has

@@ -108,6 +108,19 @@ TEST(Optimiser, SplitsKeepListsSortedAndCostsConsistent) {
   EXPECT_EQ(text.substr(text.size() - std::string(last).size()), last);
 }
 
+TEST(Optimiser, BoxWithoutSurfaceNeverSplits) {
+  converter::Box point;
+  point.lo = point.hi = converter::Point{1, 2, 3};
+  converter::Group group;
+  group.count = 4;
+  group.box = point;
+  converter::CostModel costs = converter::start_costs(point, 4, {group});
+  EXPECT_EQ(costs.mesh_area, 0.0);
+  EXPECT_EQ(costs.cost, 1.0);
+  converter::GroupTable table;
+  EXPECT_EQ(converter::evaluate_split(table, group, 0, costs.mesh_area, costs.cost).cost, converter::NO_SPLIT_COST);
+}
+
 TEST(Optimiser, EmptyRecordHasADefinedIndex) {
   Prepared p;
   prepare(p);
