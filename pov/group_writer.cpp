@@ -42,7 +42,8 @@ class GroupWriter {
   GroupWriter(shell::Modeller& m, PovText& out, int number, int mode, const std::string& side_file)
       : m_(m), out_(out), number_(number), mode_(mode), side_file_(side_file) {}
 
-  void run();
+  // 0, or -1 when a side-file record could not be written.
+  int run();
 
  private:
   const model::Shape& shape(int s) const { return m_.scene.shapes[static_cast<std::size_t>(s)]; }
@@ -63,6 +64,9 @@ class GroupWriter {
     blob_ = 0;
   }
 
+  void body(PovText& out, int s, bool inverse) {
+    if (write_shape_body(m_, out, s, mode_, side_file_, inverse) == -1) result_ = -1;
+  }
   void opener(uint8_t marker);
   void end_structure();
   void end_blob_marker();
@@ -84,10 +88,11 @@ class GroupWriter {
   float blob_scale_[3] = {0, 0, 0};
   bool blob_inverse_ = false;
   bool pending_inverse_ = false;
+  int result_ = 0;
   std::array<bool, model::CSG_LIST_LENGTH + 1> structure_inverse_{};
 };
 
-void GroupWriter::run() {
+int GroupWriter::run() {
   const model::Group& group = m_.scene.groups[static_cast<std::size_t>(number_)];
   const std::string id = group_identifier(group.name);
   out_.put("\n/*********************************/");
@@ -108,6 +113,7 @@ void GroupWriter::run() {
     // Other marker bytes (205..209, 211..213) mean nothing to the writer.
   }
   end_of_list();
+  return result_;
 }
 
 void GroupWriter::opener(uint8_t marker) {
@@ -202,7 +208,7 @@ void GroupWriter::shape_entry(int s) {
       return;
     }
     if (blob_ != 0) end_blob("\n\t} /* End blob */");
-    write_shape_body(m_, out_, s, mode_, side_file_, inverse);
+    body(out_, s, inverse);
     return;
   }
 
@@ -229,16 +235,16 @@ void GroupWriter::shape_entry(int s) {
   }
   if (sh.kind != model::SHAPE_EXTRA && sh.kind >= model::SHAPE_BLOB_PLUS) return;
   if (sh.kind == model::SHAPE_MESH && mode_ == POV_SIDE_FILE) {
-    write_shape_body(m_, out_, s, mode_, side_file_, inverse);
+    body(out_, s, inverse);
     return;
   }
-  PovText body;
-  write_shape_body(m_, body, s, mode_, side_file_, inverse);
+  PovText text;
+  body(text, s, inverse);
   out_.add("\n%s", comment(sh.name).c_str());
-  if (body.size() == 0) return;
+  if (text.size() == 0) return;
   out_.put("\n   object");
   out_.put("\n   {");
-  out_.put(body.str());
+  out_.put(text.str());
   texture_at_own_extent(s);
   out_.put("\n   } /*End object*/");
 }
@@ -267,10 +273,10 @@ bool group_is_declared(const model::Group& group, int number) {
   return model::group_list_length(group) > 1;
 }
 
-void write_group(shell::Modeller& m, PovText& out, int number, int mode, const std::string& side_file) {
-  if (number < 0 || number >= model::MAX_GROUPS) return;
-  if (!group_is_declared(m.scene.groups[static_cast<std::size_t>(number)], number)) return;
-  GroupWriter(m, out, number, mode, side_file).run();
+int write_group(shell::Modeller& m, PovText& out, int number, int mode, const std::string& side_file) {
+  if (number < 0 || number >= model::MAX_GROUPS) return 0;
+  if (!group_is_declared(m.scene.groups[static_cast<std::size_t>(number)], number)) return 0;
+  return GroupWriter(m, out, number, mode, side_file).run();
 }
 
 }  // namespace pov

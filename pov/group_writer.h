@@ -19,6 +19,7 @@ bool group_is_declared(const model::Group& group, int number);
 
 // The "#declare" of group `number` (nothing for an undeclared group). An
 // unbalanced CSG structure is reported on the status line after the group.
-void write_group(shell::Modeller& m, PovText& out, int number, int mode, const std::string& side_file);
+// 0, or -1 when a mesh of the group could not be written to the side file.
+int write_group(shell::Modeller& m, PovText& out, int number, int mode, const std::string& side_file);
 
 }  // namespace pov

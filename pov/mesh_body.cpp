@@ -8,6 +8,9 @@
 // views (translation first for an orbital shape), so the converter's mesh
 // stands where the modeller draws it.
 //
+// Guarded: a record that cannot be written stays on the status line for a
+// second (it used to be overwritten at once), and the run reports it.
+//
 // Mended: an orbital mesh written inline is translated, then rotated, like
 // every other orbital shape and like its side-file record (the old text
 // turned it about its own origin whatever its orbital status).
@@ -69,7 +72,7 @@ int append_side_record(shell::Modeller& m, int shape, const std::string& side_fi
   shell::show_status(m, "Generate %s file for VEXA2POV", side_file.c_str());
   platform::File file = platform::open_file(side_file, "a+t");
   if (!file) {
-    shell::show_status(m, "%s : open error", side_file.c_str());
+    shell::show_status_for(m, 1000, "%s : open error", side_file.c_str());
     return -1;
   }
   const TriangleRange range = triangle_range(m.scene, s);
@@ -88,7 +91,7 @@ int append_side_record(shell::Modeller& m, int shape, const std::string& side_fi
   // text-mode file may keep its last bytes until it is closed.
   const bool written = !std::ferror(f);
   if (std::fclose(file.release()) != 0 || !written) {
-    shell::show_status(m, "%s : write error", side_file.c_str());
+    shell::show_status_for(m, 1000, "%s : write error", side_file.c_str());
     return -1;
   }
   return 0;

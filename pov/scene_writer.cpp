@@ -12,7 +12,8 @@
 // - the side file's name replaces the POV file's extension, whatever its
 //   length and wherever dots stand in the directories;
 // - a file whose text did not all reach the disk is reported as an error,
-//   not as written.
+//   not as written; so is a run whose side file lacks a mesh (the POV file is
+//   still completed).
 #include "pov/scene_writer.h"
 
 #include <cstdio>
@@ -158,7 +159,9 @@ int write_pov_file(shell::Modeller& m, const std::string& path, int mode) {
   write_includes(m.scene, out);
   write_camera(m, out);
   write_lights(m, out);
-  for (int g = 0; g < model::MAX_GROUPS; ++g) write_group(m, out, g, mode, side_file);
+  bool side_file_whole = true;
+  for (int g = 0; g < model::MAX_GROUPS; ++g)
+    if (write_group(m, out, g, mode, side_file) == -1) side_file_whole = false;
   write_master(m, out);
 
   const std::string& text = out.str();
@@ -170,7 +173,8 @@ int write_pov_file(shell::Modeller& m, const std::string& path, int mode) {
     shell::show_status(m, "file: %s  write error        ", path.c_str());
     return -1;
   }
-  return 1;
+  // The POV file is whole, but the converter would miss a mesh.
+  return side_file_whole ? 1 : -1;
 }
 
 }  // namespace pov

@@ -23,7 +23,8 @@ std::string side_file_name(std::string_view pov_path);
 
 // Writes the POV file `path` (POV_SIDE_FILE or any other mode, in practice
 // POV_INLINE). 1 when written, -1 when the file could not be created or
-// written (its message is on the status line).
+// written, or a mesh could not be written to the side file (the message has
+// been on the status line).
 int write_pov_file(shell::Modeller& m, const std::string& path, int mode);
 
 }  // namespace pov

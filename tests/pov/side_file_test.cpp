@@ -1,6 +1,7 @@
 // The side file: one record per mesh, world-space vertices in the views'
 // order, emptied at the start of each side-file run, CR LF line ends.
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +103,17 @@ TEST_F(SideFileTest, UnopenableSideFileIsReported) {
   pov::PovText out;
   EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_SIDE_FILE, "NODIR\\SCENE.ptx"), -1);
   EXPECT_EQ(status(), "NODIR\\SCENE.ptx : open error");
+}
+
+TEST_F(SideFileTest, RunWhoseSideFileLacksAMeshIsAnError) {
+  add_viewpoint();
+  set_list(1, {mesh("Tria0")});
+  std::filesystem::create_directory(folder + "/SCENE.ptx");  // no file can be made there
+  int result = 0;
+  const std::string text = write(pov::POV_SIDE_FILE, &result);
+  EXPECT_EQ(result, -1);
+  EXPECT_NE(text.find("Start Master"), std::string::npos) << "the POV file is still completed";
+  EXPECT_GE(t.backend.now, 1000u) << "the open error stays on the status line for a second";
 }
 
 TEST_F(SideFileTest, EachRunEmptiesTheSideFileAndAppendsRecordsInListOrder) {
