@@ -2,6 +2,7 @@
 //   TXT/gear.txt, TXT/vase.txt, TXT/chair.txt   triangle meshes to load with the TXT icon
 //   PRO/vase.pro, PRO/goblet.pro, PRO/column.pro profiles for the Spline command
 //   plane, tube and tower (.sha mesh + .sdf POV text) extra shapes
+//   TXT/bounce.eff, TXT/spin.val                 an effect file and a value file for animations
 //   VXD/, POV/, IMG/, TEMP/                      the other folders of the default paths
 //
 // A profile is a list of segments, one triangle per segment from its first
@@ -146,6 +147,41 @@ const ExtraShape EXTRA_SHAPES[] = {
      "\t\tplane { <0.0 -1.0 0.0> 1.0 }\r\n"},
 };
 
+// An effect file: a shape that bounces twice over 17 frames. Each frame line
+// holds the offsets of the thirteen animated parameters in their bit order
+// (scales, translations, rotations, red, green, blue, alpha); the mask 0x0010
+// applies only the Y translation.
+std::string bounce_effect() {
+  DosText text;
+  text.line("VEXA_EFFECT");
+  text.line("Bounce: two hops of one scene unit along Y");
+  constexpr int FRAMES = 17, VALUES = 13;
+  text.linef("%d %d %d 0", FRAMES, VALUES, 0x0010);
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    double t = (frame % 8) / 8.0;
+    double height = frame == FRAMES - 1 ? 0 : 4 * t * (1 - t);
+    std::string line;
+    for (int value = 0; value < VALUES; ++value) {
+      if (!line.empty()) line += ' ';
+      line += value == 4 ? mesh_number(height) : "0";
+    }
+    text.line(line);
+  }
+  return text.bytes();
+}
+
+// A value file: one number per frame, here a whole turn in 13 frames; the
+// mask 0x0080 lets it reach only the Y rotation.
+std::string spin_values() {
+  DosText text;
+  text.line("VEXA_VALUE");
+  text.line("Spin: a whole turn about Y");
+  constexpr int FRAMES = 13;
+  text.linef("%d %d 0 0", FRAMES, 0x0080);
+  for (int frame = 0; frame < FRAMES; ++frame) text.linef("%d", frame * 30);
+  return text.bytes();
+}
+
 void folder_note(const Output& out, const char* folder, const char* text) {
   DosText note;
   note.line(text);
@@ -160,6 +196,8 @@ void make_examples(const Output& out) {
   out.write("TXT/gear.txt", gear().text());
   out.write("TXT/vase.txt", vase().text());
   out.write("TXT/chair.txt", chair().text());
+  out.write("TXT/bounce.eff", bounce_effect());
+  out.write("TXT/spin.val", spin_values());
   out.write("PRO/vase.pro", vase_profile().text());
   out.write("PRO/goblet.pro", goblet_profile().text());
   out.write("PRO/column.pro", column_profile().text());

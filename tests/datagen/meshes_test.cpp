@@ -1,7 +1,8 @@
 // The catalogue meshes and the example shapes: the triangle file format the
 // loader reads, each primitive filling the box the POV primitive of its kind
 // fills (after the loader centres it), triangles facing outwards on the
-// closed solids, and profiles the Spline command can take its dots from.
+// closed solids, profiles the Spline command can take its dots from, and
+// animation files that match their own headers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -125,6 +126,31 @@ TEST(ExampleFilesTest, MeshesAndProfilesRead) {
     }
   EXPECT_GE(meshes, 6);
   EXPECT_GE(profiles, 1);
+}
+
+// The effect and value files: their keyword, a line count that matches the
+// frame lines, the stated number of values on every frame line.
+TEST(ExampleFilesTest, AnimationFilesMatchTheirHeaders) {
+  struct File {
+    const char* name;
+    const char* keyword;
+    bool effect;
+  };
+  for (const File& f : {File{"TXT/bounce.eff", "VEXA_EFFECT", true}, File{"TXT/spin.val", "VEXA_VALUE", false}}) {
+    SCOPED_TRACE(f.name);
+    std::vector<std::string> lines = dos_lines(data_path(f.name));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], f.keyword);
+    bool ok = false;
+    std::vector<double> head = numbers(lines[2], ok);
+    ASSERT_TRUE(ok && head.size() == 4) << lines[2];
+    EXPECT_EQ(lines.size(), std::size_t(3 + head[0]));
+    std::size_t per_line = f.effect ? std::size_t(head[1]) : 1;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+      std::vector<double> values = numbers(lines[i], ok);
+      EXPECT_TRUE(ok && values.size() == per_line) << "line " << i + 1;
+    }
+  }
 }
 
 }  // namespace
