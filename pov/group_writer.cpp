@@ -110,7 +110,8 @@ int GroupWriter::run() {
       end_blob_marker();
     else if (entry <= 200)
       shape_entry(entry);
-    // Other marker bytes (205..209, 211..213) mean nothing to the writer.
+    // Other marker bytes (205..209, 211..213, 216 and above) have no POV
+    // text; the CSG editor never writes them.
   }
   end_of_list();
   return result_;

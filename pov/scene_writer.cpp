@@ -136,8 +136,8 @@ void write_master(shell::Modeller& m, PovText& out) {
 }  // namespace
 
 std::string side_file_name(std::string_view pov_path) {
-  const std::size_t name_start =
-      pov_path.find_last_of("\\/:") == std::string_view::npos ? 0 : pov_path.find_last_of("\\/:") + 1;
+  const std::size_t separator = pov_path.find_last_of("\\/:");
+  const std::size_t name_start = separator == std::string_view::npos ? 0 : separator + 1;
   const std::size_t dot = pov_path.find_last_of('.');
   std::string side(pov_path);
   if (dot == std::string_view::npos || dot < name_start) return side + ".ptx";
