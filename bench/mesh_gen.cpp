@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
       const float* q[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
       const int tris[2][3] = {{0, 1, 2}, {0, 2, 3}};
       for (const auto& t : tris) {
-        std::fprintf(out, " %f %f %f %f %f %f %f %f %f\r\n", q[t[0]][0], q[t[0]][1], q[t[0]][2], q[t[1]][0],
-                     q[t[1]][1], q[t[1]][2], q[t[2]][0], q[t[2]][1], q[t[2]][2]);
+        std::fprintf(out, " %f %f %f %f %f %f %f %f %f\r\n", q[t[0]][0], q[t[0]][1], q[t[0]][2], q[t[1]][0], q[t[1]][1],
+                     q[t[1]][2], q[t[2]][0], q[t[2]][1], q[t[2]][2]);
       }
     }
   return std::fclose(out) == 0 ? 0 : 1;

@@ -18,8 +18,8 @@ struct Options {
 
 enum class CommandLine {
   Run,
-  Usage,          // print USAGE_TEXT, status 1
-  TooManyNames,   // print "Too many file names.\n", status 1
+  Usage,         // print USAGE_TEXT, status 1
+  TooManyNames,  // print "Too many file names.\n", status 1
 };
 
 extern const char* const USAGE_TEXT;

@@ -54,8 +54,8 @@ int finish_shape(const Options& options, Record& record, TextOut& output, Consol
   if (!optimise_groups(table, mesh.triangle_count(), costs, console)) return EXIT_ERROR;
 
   console.print("\nAppend file %s\n", options.output_name.c_str());
-  MeshText text{&record.header, &mesh.vertices.points(), &mesh.triangles, &table, &smoothing,
-                record.threshold, options.box_bounding, mesh.box};
+  MeshText text{&record.header, &mesh.vertices.points(), &mesh.triangles,      &table,
+                &smoothing,     record.threshold,        options.box_bounding, mesh.box};
   write_mesh_object(text, output);
   if (!output.flush()) {
     console.print("Error writing output file %s\n", options.output_name.c_str());

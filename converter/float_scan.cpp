@@ -15,8 +15,7 @@
 namespace converter {
 namespace {
 
-constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                         1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 constexpr uint64_t FLOAT_EXACT_LIMIT = 1u << 24;
 
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -111,8 +110,8 @@ int scan_with_c_library(const char* text, float* v, int max_count) {
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wformat-nonliteral"
 #pragma clang diagnostic ignored "-Wformat-extra-args"
-  return std::sscanf(text, SCAN_FORMATS[max_count], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
-                     &v[7], &v[8], &v[9], &v[10], &v[11]);
+  return std::sscanf(text, SCAN_FORMATS[max_count], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
+                     &v[9], &v[10], &v[11]);
 #pragma clang diagnostic pop
 }
 
@@ -141,4 +140,3 @@ int scan_floats(const char* text, float* values, int max_count) {
 }
 
 }  // namespace converter
-

@@ -5,9 +5,7 @@
 
 namespace converter {
 
-size_t FileSource::read(char* destination, size_t capacity) {
-  return std::fread(destination, 1, capacity, file_);
-}
+size_t FileSource::read(char* destination, size_t capacity) { return std::fread(destination, 1, capacity, file_); }
 
 size_t MemorySource::read(char* destination, size_t capacity) {
   size_t count = left_ < capacity ? left_ : capacity;

@@ -15,9 +15,7 @@ uint32_t bits_of(float value) {
   return bits;
 }
 
-bool same_colour(const Colour& a, const Colour& b) {
-  return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
+bool same_colour(const Colour& a, const Colour& b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
 
 bool is_degenerate(const float* c) {
   double ux = static_cast<double>(c[0]) - c[3], uy = static_cast<double>(c[1]) - c[4],

@@ -35,12 +35,9 @@ Vector face_normal(const Point& a, const Point& b, const Point& c) {
   return unit_or_zero(Vector{py * qz - pz * qy, pz * qx - px * qz, px * qy - py * qx});
 }
 
-double angle_between(const Vector& a, const Vector& b) {
-  return angle_from_lengths(a, length_of(a), b, length_of(b));
-}
+double angle_between(const Vector& a, const Vector& b) { return angle_from_lengths(a, length_of(a), b, length_of(b)); }
 
-bool SmoothingIndex::build_uses(size_t vertex_count, const std::vector<Triangle>& triangles,
-                                const GroupTable& table) {
+bool SmoothingIndex::build_uses(size_t vertex_count, const std::vector<Triangle>& triangles, const GroupTable& table) {
   try {
     use_begin_.assign(vertex_count + 1, 0);
     for (const Triangle& t : triangles)

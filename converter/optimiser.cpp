@@ -87,8 +87,8 @@ SplitChoice evaluate_along(const Entry* list, const Group& group, int axis, doub
   for (uint32_t e = 1; e < n; ++e) {
     double left_extent = static_cast<double>(reach.hi(list[e - 1])) - low;
     double right_extent = high - static_cast<double>(reach.lo(list[e]));
-    double c = split_cost(n, e, box_area(right_extent, d1, d2), box_area(left_extent, d1, d2), group.area,
-                          mesh_area, cost);
+    double c =
+        split_cost(n, e, box_area(right_extent, d1, d2), box_area(left_extent, d1, d2), group.area, mesh_area, cost);
     if (best_e == 0 || c < best) {
       best = c;
       best_e = e;
@@ -108,8 +108,8 @@ SplitChoice evaluate_along(const Entry* list, const Group& group, int axis, doub
   }
   double left_extent = static_cast<double>(left_high) - low;
   double right_extent = high - static_cast<double>(right_low);
-  choice.cost = split_cost(n, best_e, box_area(right_extent, d1, d2), box_area(left_extent, d1, d2), group.area,
-                           mesh_area, cost);
+  choice.cost =
+      split_cost(n, best_e, box_area(right_extent, d1, d2), box_area(left_extent, d1, d2), group.area, mesh_area, cost);
   choice.left_count = best_e;
   return choice;
 }

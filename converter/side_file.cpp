@@ -17,8 +17,8 @@ void parse_header(const char* line, RecordHeader& header) {
   std::vector<char> shape(length + 1), texture(length + 1);
   float sx = 0, sy = 0, sz = 0, r = 0, g = 0, b = 0;
   int count = 0;
-  int fields = std::sscanf(line, "%s %s %f %f %f %i %f %f %f", shape.data(), texture.data(), &sx, &sy,
-                           &sz, &count, &r, &g, &b);
+  int fields =
+      std::sscanf(line, "%s %s %f %f %f %i %f %f %f", shape.data(), texture.data(), &sx, &sy, &sz, &count, &r, &g, &b);
   if (fields >= 1) header.shape_name = shape.data();
   if (fields >= 2) header.texture_name = texture.data();
   if (fields >= 3) header.texture_scale[0] = sx;

@@ -7,9 +7,7 @@
 
 namespace converter {
 
-bool FileSink::write(const char* data, size_t size) {
-  return std::fwrite(data, 1, size, file_) == size;
-}
+bool FileSink::write(const char* data, size_t size) { return std::fwrite(data, 1, size, file_) == size; }
 
 bool FileSink::sync() { return std::fflush(file_) == 0 && !std::ferror(file_); }
 

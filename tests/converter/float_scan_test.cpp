@@ -27,13 +27,37 @@ void expect_same_as_sscanf(const std::string& text) {
 }
 
 TEST(FloatScan, UnusualTextFollowsTheCLibrary) {
-  const char* cases[] = {"",          "   \r",        "1 2 3",     "-0.000000",   "+.5 -.5 5.",  ".",
-                         "+",         "-",            "1e",        "1e+ 2",       "1e5 1E-5",    "100ergs",
-                         "1.5.3 4",   "1-2",          "0x1p3 1",   "nan 1",       "-inf 2",      "infinity",
-                         "1e39 -1e39", "1e-50",       "5,6",       "1 2 3 4 5 6 7 8 9 10 11 12 13",
-                         "123456789012345678901234567890", "0.00000000000000000000000000000000000000000000001",
-                         "16777217 16777216 33554435", "0.1 0.2 0.3", "3.4028235e38 3.4028236e38",
-                         "\t1\v2\f3\n", "1 2 3\r\n", "9999999999.5", "00000000000000000001.5"};
+  const char* cases[] = {"",
+                         "   \r",
+                         "1 2 3",
+                         "-0.000000",
+                         "+.5 -.5 5.",
+                         ".",
+                         "+",
+                         "-",
+                         "1e",
+                         "1e+ 2",
+                         "1e5 1E-5",
+                         "100ergs",
+                         "1.5.3 4",
+                         "1-2",
+                         "0x1p3 1",
+                         "nan 1",
+                         "-inf 2",
+                         "infinity",
+                         "1e39 -1e39",
+                         "1e-50",
+                         "5,6",
+                         "1 2 3 4 5 6 7 8 9 10 11 12 13",
+                         "123456789012345678901234567890",
+                         "0.00000000000000000000000000000000000000000000001",
+                         "16777217 16777216 33554435",
+                         "0.1 0.2 0.3",
+                         "3.4028235e38 3.4028236e38",
+                         "\t1\v2\f3\n",
+                         "1 2 3\r\n",
+                         "9999999999.5",
+                         "00000000000000000001.5"};
   for (const char* c : cases) expect_same_as_sscanf(c);
 }
 
@@ -50,11 +74,21 @@ TEST(FloatScan, RandomNumbersFollowTheCLibrary) {
         value = std::uniform_real_distribution<float>(-2000.0f, 2000.0f)(random);
       }
       switch (pick(random) % 5) {
-        case 0: std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(value)); break;
-        case 1: std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value)); break;
-        case 2: std::snprintf(buffer, sizeof buffer, "%.3e", static_cast<double>(value)); break;
-        case 3: std::snprintf(buffer, sizeof buffer, "%.12f", static_cast<double>(value)); break;
-        default: std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value)); break;
+        case 0:
+          std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(value));
+          break;
+        case 1:
+          std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+          break;
+        case 2:
+          std::snprintf(buffer, sizeof buffer, "%.3e", static_cast<double>(value));
+          break;
+        case 3:
+          std::snprintf(buffer, sizeof buffer, "%.12f", static_cast<double>(value));
+          break;
+        default:
+          std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
+          break;
       }
       text += (pick(random) < 8 ? " " : "\t");
       text += buffer;

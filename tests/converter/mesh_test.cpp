@@ -43,10 +43,10 @@ TEST(Mesh, ClosedCubeSharesItsEightVertices) {
 
 TEST(Mesh, DegenerateTrianglesAreDroppedAndNotCounted) {
   const float cases[][9] = {
-      {0, 0, 0, 0, 0, 0, 1, 1, 1},        // two equal corners
-      {0, 0, 0, 1, 1, 1, 2, 2, 2},        // on one line
-      {1, 2, 3, 1, 2, 3, 1, 2, 3},        // one point
-      {0, 0, 0, -0.0f, 0, 0, 5, 5, 5},    // -0.0 equals 0.0
+      {0, 0, 0, 0, 0, 0, 1, 1, 1},      // two equal corners
+      {0, 0, 0, 1, 1, 1, 2, 2, 2},      // on one line
+      {1, 2, 3, 1, 2, 3, 1, 2, 3},      // one point
+      {0, 0, 0, -0.0f, 0, 0, 5, 5, 5},  // -0.0 equals 0.0
   };
   MeshBuilder mesh;
   for (const auto& c : cases) EXPECT_EQ(mesh.add_triangle(c, WHITE), AddResult::Degenerate);

@@ -35,7 +35,8 @@ void add_sheet(converter::MeshBuilder& mesh, int size, int colours) {
   for (int i = 0; i < size; ++i)
     for (int j = 0; j < size; ++j) {
       auto h = [](int a, int b) { return static_cast<float>(std::sin(a * 0.7) * std::cos(b * 0.3)); };
-      float a[9] = {float(i), h(i, j), float(j), float(i + 1), h(i + 1, j), float(j), float(i), h(i, j + 1), float(j + 1)};
+      float a[9] = {float(i), h(i, j),  float(j),    float(i + 1), h(i + 1, j),
+                    float(j), float(i), h(i, j + 1), float(j + 1)};
       converter::Colour c{static_cast<float>(random() % colours), 0.0f, 1.0f};
       mesh.add_triangle(a, c);
     }

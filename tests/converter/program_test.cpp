@@ -76,7 +76,9 @@ TEST(Program, CommandLineAndFileErrors) {
       {"usage", {}, converter::USAGE_TEXT},
       {"too many names", {"a", "b", "c"}, "Too many file names.\n"},
       {"no input", {"MISSING"}, "VEXA2POV V1.00\nError opening input file MISSING.ptx\n"},
-      {"no output folder", {"x.ptx", "no/such/dir/x.pov"}, "VEXA2POV V1.00\nError opening output file no/such/dir/x.pov\n"},
+      {"no output folder",
+       {"x.ptx", "no/such/dir/x.pov"},
+       "VEXA2POV V1.00\nError opening output file no/such/dir/x.pov\n"},
   };
   for (const Case& c : cases) {
     auto run = run_in(folder, c.arguments);
@@ -103,12 +105,9 @@ TEST(Program, MalformedTriangleLinesStopWithTheLineNumber) {
     std::string line;
   };
   const Case cases[] = {
-      {"ten numbers", " 0 0 0 1 0 0 0 1 0 1"},
-      {"eleven numbers", " 0 0 0 1 0 0 0 1 0 1 1"},
-      {"eight numbers", " 0 0 0 1 0 0 0 1"},
-      {"empty line", ""},
-      {"text", " zero 0 0 1 0 0 0 1 0"},
-      {"not a number", " 0 0 0 1 0 0 0 1 nan"},
+      {"ten numbers", " 0 0 0 1 0 0 0 1 0 1"}, {"eleven numbers", " 0 0 0 1 0 0 0 1 0 1 1"},
+      {"eight numbers", " 0 0 0 1 0 0 0 1"},   {"empty line", ""},
+      {"text", " zero 0 0 1 0 0 0 1 0"},       {"not a number", " 0 0 0 1 0 0 0 1 nan"},
       {"infinite", " 0 0 0 1 0 0 0 1 1e39"},
   };
   for (const Case& c : cases) {
@@ -122,10 +121,11 @@ TEST(Program, MalformedTriangleLinesStopWithTheLineNumber) {
 }
 
 TEST(Program, TwelveNumbersGiveAColourGroupEach) {
-  auto run = convert_text("C No 1 1 1 3  1 1 1\n"
-                          " 0 0 0 1 0 0 0 1 0 1 0 0\n"
-                          " 5 0 0 6 0 0 5 1 0 0 1 0\n"
-                          " 9 0 0 9 1 0 9 0 1 0 0 1 13\n");
+  auto run = convert_text(
+      "C No 1 1 1 3  1 1 1\n"
+      " 0 0 0 1 0 0 0 1 0 1 0 0\n"
+      " 5 0 0 6 0 0 5 1 0 0 1 0\n"
+      " 9 0 0 9 1 0 9 0 1 0 0 1 13\n");
   ASSERT_EQ(run.status, 0);
   EXPECT_NE(run.console.find("Bounding shapes = 3\n"), std::string::npos) << run.console;
   // Newest group first: the blue triangle leads.
@@ -169,8 +169,9 @@ TEST(Program, HeaderThatDoesNotParseKeepsThePreviousFields) {
 
 TEST(Program, LongLinesAreReadWhole) {
   // Large coordinates make a valid triangle line longer than 128 characters.
-  std::string line = " -1234567.000000 -1234567.000000 -1234567.000000 1234567.000000 -1234567.000000 "
-                     "-1234567.000000 -1234567.000000 1234567.000000 -1234567.000000";
+  std::string line =
+      " -1234567.000000 -1234567.000000 -1234567.000000 1234567.000000 -1234567.000000 "
+      "-1234567.000000 -1234567.000000 1234567.000000 -1234567.000000";
   ASSERT_GT(line.size(), 128u);
   auto run = convert_text("LONG No 1 1 1 1  1 1 1\r\n" + line + "\r\n");
   ASSERT_EQ(run.status, 0) << run.console;

@@ -154,8 +154,8 @@ void recompute(const Record& r, Grp& g) {
 }
 
 double centroid(const Record& r, int t, int k) {
-  double sum = (double)coord(r, r.tris[t].v[0], k) + (double)coord(r, r.tris[t].v[1], k) +
-               (double)coord(r, r.tris[t].v[2], k);
+  double sum =
+      (double)coord(r, r.tris[t].v[0], k) + (double)coord(r, r.tris[t].v[1], k) + (double)coord(r, r.tris[t].v[2], k);
   return sum * (1.0 / 3.0);
 }
 
@@ -186,8 +186,8 @@ double evaluate_split(const Record& r, const Grp& g, int k, double a, double c, 
     }
   }
   right_first = order[best_e];
-  return cost_of(n, best_e, area_of((double)g.hi[k] - right_min, d1, d2),
-                 area_of((double)left_max - g.lo[k], d1, d2), g.area, a, c);
+  return cost_of(n, best_e, area_of((double)g.hi[k] - right_min, d1, d2), area_of((double)left_max - g.lo[k], d1, d2),
+                 g.area, a, c);
 }
 
 void split_group(Record& r, std::list<Grp>::iterator g, int k, int right_first, double a, double& c) {
@@ -269,8 +269,7 @@ void finish(Record& r, const Header& h, double threshold, bool box, const std::s
   }
   con.printf("\nBuilding indexes\n");
   for (Grp& g : r.groups) {
-    for (int k = 0; k < 3; ++k)
-      g.list[k].sort([&](int a, int b) { return centroid(r, a, k) < centroid(r, b, k); });
+    for (int k = 0; k < 3; ++k) g.list[k].sort([&](int a, int b) { return centroid(r, a, k) < centroid(r, b, k); });
     recompute(r, g);
   }
   int triangles = static_cast<int>(r.tris.size());
@@ -352,8 +351,7 @@ void finish(Record& r, const Header& h, double threshold, bool box, const std::s
         for (int t : g.list[0])
           for (int i = 0; i < 3; ++i) {
             const Vertex& p = r.vertices[r.tris[t].v[i]];
-            double dx = (p.x - centre[0]) / size[0], dy = (p.y - centre[1]) / size[1],
-                   dz = (p.z - centre[2]) / size[2];
+            double dx = (p.x - centre[0]) / size[0], dy = (p.y - centre[1]) / size[1], dz = (p.z - centre[2]) / size[2];
             double l = std::sqrt(dx * dx + dy * dy + dz * dz);
             if (l > far) far = l;
           }
@@ -391,8 +389,7 @@ void finish(Record& r, const Header& h, double threshold, bool box, const std::s
 
 }  // namespace
 
-Result convert(const std::string& side_file, float smoothing_angle, bool box_bounding,
-               const std::string& output_name) {
+Result convert(const std::string& side_file, float smoothing_angle, bool box_bounding, const std::string& output_name) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < side_file.size()) {
@@ -436,8 +433,8 @@ Result convert(const std::string& side_file, float smoothing_angle, bool box_bou
       if (next >= lines.size()) break;
       const char* tl = lines[next++].c_str();
       float v[12];
-      int n = std::sscanf(tl, "%f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                          &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
+      int n = std::sscanf(tl, "%f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
+                          &v[7], &v[8], &v[9], &v[10], &v[11]);
       bool finite = true;
       for (int j = 0; j < n; ++j) finite = finite && std::isfinite(v[j]);
       if ((n != 9 && n != 12) || !finite) {

@@ -14,7 +14,6 @@ struct Result {
   std::string console;  // what is printed after "Reading input file\n"
 };
 
-Result convert(const std::string& side_file, float smoothing_angle, bool box_bounding,
-               const std::string& output_name);
+Result convert(const std::string& side_file, float smoothing_angle, bool box_bounding, const std::string& output_name);
 
 }  // namespace reference

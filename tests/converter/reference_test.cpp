@@ -60,8 +60,8 @@ std::string soup_record(std::mt19937& random, int index, int size = 0) {
   std::string name = pick(random) < 20 ? "$FLAT" + std::to_string(index) : "MESH" + std::to_string(index);
   bool plain = pick(random) < 50;
   char header[256];
-  std::snprintf(header, sizeof header, "%s %s %f %f %f %i  %f %f %f\r\n", name.c_str(), plain ? "No" : "Stone_1",
-                1.5, 0.25, 2.0, count, 0.8, 0.6, 0.4);
+  std::snprintf(header, sizeof header, "%s %s %f %f %f %i  %f %f %f\r\n", name.c_str(), plain ? "No" : "Stone_1", 1.5,
+                0.25, 2.0, count, 0.8, 0.6, 0.4);
   std::string text = header;
   for (int t = 0; t < count; ++t) {
     std::vector<float> line;
@@ -121,24 +121,24 @@ Generated generate(unsigned seed) {
 }
 
 void expect_same_bytes(const Generated& g, unsigned seed) {
-    reference::Result expected = reference::convert(g.side_file, g.angle, g.box, "OUT.pov");
+  reference::Result expected = reference::convert(g.side_file, g.angle, g.box, "OUT.pov");
 
-    converter::Options options;
-    options.output_name = "OUT.pov";
-    options.smoothing_angle = g.angle;
-    options.box_bounding = g.box;
-    converter::MemorySource source(g.side_file);
-    converter::LineReader reader(source);
-    converter::StringSink sink;
-    converter::Console console(converter::Console::Mode::Capture);
-    int status;
-    {
-      converter::TextOut out(sink);
-      status = converter::convert_records(options, reader, out, console);
-    }
-    ASSERT_EQ(status, expected.status) << "seed " << seed;
-    ASSERT_EQ(console.text(), expected.console) << "seed " << seed;
-    ASSERT_EQ(sink.text, expected.pov) << "seed " << seed << "\n" << g.side_file.substr(0, 4000);
+  converter::Options options;
+  options.output_name = "OUT.pov";
+  options.smoothing_angle = g.angle;
+  options.box_bounding = g.box;
+  converter::MemorySource source(g.side_file);
+  converter::LineReader reader(source);
+  converter::StringSink sink;
+  converter::Console console(converter::Console::Mode::Capture);
+  int status;
+  {
+    converter::TextOut out(sink);
+    status = converter::convert_records(options, reader, out, console);
+  }
+  ASSERT_EQ(status, expected.status) << "seed " << seed;
+  ASSERT_EQ(console.text(), expected.console) << "seed " << seed;
+  ASSERT_EQ(sink.text, expected.pov) << "seed " << seed << "\n" << g.side_file.substr(0, 4000);
 }
 
 TEST(ReferenceComparison, GeneratedSideFilesGiveTheSameBytes) {
