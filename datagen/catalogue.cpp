@@ -57,7 +57,8 @@ Mesh light_marker() {
     return Point{v[0], v[1], v[2]};
   };
   for (int axis = 0; axis < 3; ++axis)
-    for (double sign : {-1.0, 1.0}) m.add(along(axis, 10 * sign, 3), along(axis, 30 * sign, 0), along(axis, 10 * sign, -3));
+    for (double sign : {-1.0, 1.0})
+      m.add(along(axis, 10 * sign, 3), along(axis, 30 * sign, 0), along(axis, 10 * sign, -3));
   return m;
 }
 

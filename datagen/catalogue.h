@@ -9,10 +9,10 @@
 namespace datagen {
 
 struct CatalogueMesh {
-  const char* file;   // "vexa_obj.001"
-  const char* what;   // for data/README.md and the tests
+  const char* file;  // "vexa_obj.001"
+  const char* what;  // for data/README.md and the tests
   Mesh (*make)();
-  bool closed;        // a solid whose triangles all face outwards
+  bool closed;  // a solid whose triangles all face outwards
 };
 
 std::span<const CatalogueMesh> catalogue();

@@ -9,7 +9,8 @@ namespace datagen {
 namespace {
 
 uint32_t le32(std::span<const uint8_t> bytes, std::size_t at) {
-  return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24;
+  return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+         uint32_t(bytes[at + 3]) << 24;
 }
 
 // One UTF-8 sequence at bytes[at]; advances at. nullopt on a broken sequence.
@@ -70,8 +71,15 @@ std::optional<ConsoleFont> parse_console_font(std::span<const uint8_t> bytes) {
     for (;;) {
       if (psf2) {
         if (at >= bytes.size()) return std::nullopt;
-        if (bytes[at] == 0xFF) { ++at; break; }
-        if (bytes[at] == 0xFE) { ++at; in_sequence = true; continue; }
+        if (bytes[at] == 0xFF) {
+          ++at;
+          break;
+        }
+        if (bytes[at] == 0xFE) {
+          ++at;
+          in_sequence = true;
+          continue;
+        }
         std::optional<uint32_t> point = utf8_at(bytes, at);
         if (!point) return std::nullopt;
         if (!in_sequence) font.unicode.emplace(*point, int(g));
@@ -80,7 +88,10 @@ std::optional<ConsoleFont> parse_console_font(std::span<const uint8_t> bytes) {
         uint32_t point = uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8;
         at += 2;
         if (point == 0xFFFF) break;
-        if (point == 0xFFFE) { in_sequence = true; continue; }
+        if (point == 0xFFFE) {
+          in_sequence = true;
+          continue;
+        }
         if (!in_sequence) font.unicode.emplace(point, int(g));
       }
     }

@@ -52,14 +52,12 @@ struct Alternative {
 };
 
 const Alternative ALTERNATIVES[] = {
-    {0xE1, {0x03B2}, 1},          // sharp s drawn as beta
-    {0xE6, {0x03BC}, 1},          // micro sign as mu
-    {0xEE, {0x2208, 0x20AC}, 2},  // epsilon as element-of
-    {0xF9, {0x00B7, 0x2022}, 2},  // bullet operator as middle dot
-    {0xFA, {0x2219}, 1},
-    {0xFB, {0x2713}, 1},          // square root as check mark
-    {0xFE, {0x25AA}, 1},
-    {0xFF, {0x0020}, 1},          // no-break space as space
+    {0xE1, {0x03B2}, 1},                               // sharp s drawn as beta
+    {0xE6, {0x03BC}, 1},                               // micro sign as mu
+    {0xEE, {0x2208, 0x20AC}, 2},                       // epsilon as element-of
+    {0xF9, {0x00B7, 0x2022}, 2},                       // bullet operator as middle dot
+    {0xFA, {0x2219}, 1},         {0xFB, {0x2713}, 1},  // square root as check mark
+    {0xFE, {0x25AA}, 1},         {0xFF, {0x0020}, 1},  // no-break space as space
     {0x7F, {0x25B3}, 1},
 };
 

@@ -45,16 +45,16 @@ Mesh gear() {
     double a0 = std::atan2(o0.y, o0.x), a1 = std::atan2(o1.y, o1.x);
     Point h0{12 * std::cos(a0), 12 * std::sin(a0), 0}, h1{12 * std::cos(a1), 12 * std::sin(a1), 0};
     auto z = [](Point p, double depth) { return Point{p.x, p.y, depth}; };
-    m.quad(z(h0, 10), z(o0, 10), z(o1, 10), z(h1, 10));       // front face
-    m.quad(z(h1, -10), z(o1, -10), z(o0, -10), z(h0, -10));   // back face
-    m.quad(z(o0, 10), z(o0, -10), z(o1, -10), z(o1, 10));     // teeth
-    m.quad(z(h1, 10), z(h1, -10), z(h0, -10), z(h0, 10));     // hub hole
+    m.quad(z(h0, 10), z(o0, 10), z(o1, 10), z(h1, 10));      // front face
+    m.quad(z(h1, -10), z(o1, -10), z(o0, -10), z(h0, -10));  // back face
+    m.quad(z(o0, 10), z(o0, -10), z(o1, -10), z(o1, 10));    // teeth
+    m.quad(z(h1, 10), z(h1, -10), z(h0, -10), z(h0, 10));    // hub hole
   }
   return m;
 }
 
 // The vase's outline from the foot to the lip, radius against height.
-const std::vector<Point> VASE_OUTLINE = {{0, -50, 0},  {20, -50, 0}, {30, -36, 0}, {35, -16, 0}, {29, 4, 0},
+const std::vector<Point> VASE_OUTLINE = {{0, -50, 0}, {20, -50, 0}, {30, -36, 0}, {35, -16, 0}, {29, 4, 0},
                                          {19, 24, 0}, {15, 38, 0},  {17, 46, 0},  {23, 50, 0}};
 
 Mesh vase() { return revolve_mesh(VASE_OUTLINE, 12); }
@@ -90,13 +90,28 @@ std::vector<Point> silhouette(const std::vector<Point>& outline) {
 Mesh vase_profile() { return profile(silhouette(VASE_OUTLINE)); }
 
 Mesh goblet_profile() {
-  return profile(silhouette({{28, -50, 0}, {24, -46, 0}, {5, -42, 0}, {4, -10, 0}, {8, -4, 0},
-                             {24, 4, 0}, {32, 20, 0}, {34, 36, 0}, {32, 50, 0}}));
+  return profile(silhouette({{28, -50, 0},
+                             {24, -46, 0},
+                             {5, -42, 0},
+                             {4, -10, 0},
+                             {8, -4, 0},
+                             {24, 4, 0},
+                             {32, 20, 0},
+                             {34, 36, 0},
+                             {32, 50, 0}}));
 }
 
 Mesh column_profile() {
-  return profile(silhouette({{40, -50, 0}, {40, -42, 0}, {32, -40, 0}, {32, -36, 0}, {26, -32, 0}, {24, 30, 0},
-                             {30, 34, 0}, {30, 38, 0}, {40, 42, 0}, {40, 50, 0}}));
+  return profile(silhouette({{40, -50, 0},
+                             {40, -42, 0},
+                             {32, -40, 0},
+                             {32, -36, 0},
+                             {26, -32, 0},
+                             {24, 30, 0},
+                             {30, 34, 0},
+                             {30, 38, 0},
+                             {40, 42, 0},
+                             {40, 50, 0}}));
 }
 
 // Extra shapes. The plane's mesh is a thin slab, so that its half extent
@@ -109,9 +124,9 @@ Mesh tube_shape() {
   for (int i = 0; i < SEGMENTS; ++i) {
     double a0 = 2 * PI * i / SEGMENTS, a1 = 2 * PI * (i + 1) / SEGMENTS;
     auto at = [](double r, double a, double y) { return Point{r * std::cos(a), y, -r * std::sin(a)}; };
-    m.quad(at(50, a0, -50), at(50, a1, -50), at(50, a1, 50), at(50, a0, 50));  // outside
-    m.quad(at(30, a1, -50), at(30, a0, -50), at(30, a0, 50), at(30, a1, 50));  // inside
-    m.quad(at(30, a0, 50), at(50, a0, 50), at(50, a1, 50), at(30, a1, 50));    // top ring
+    m.quad(at(50, a0, -50), at(50, a1, -50), at(50, a1, 50), at(50, a0, 50));    // outside
+    m.quad(at(30, a1, -50), at(30, a0, -50), at(30, a0, 50), at(30, a1, 50));    // inside
+    m.quad(at(30, a0, 50), at(50, a0, 50), at(50, a1, 50), at(30, a1, 50));      // top ring
     m.quad(at(30, a1, -50), at(50, a1, -50), at(50, a0, -50), at(30, a0, -50));  // bottom ring
   }
   return m;

@@ -12,10 +12,10 @@
 namespace datagen {
 
 struct ExtraShape {
-  const char* name;    // base name: name.sha and name.sdf
+  const char* name;  // base name: name.sha and name.sdf
   const char* what;
   Mesh (*mesh)();
-  const char* sdf;     // POV-Ray 1.0 text that opens an object the writer closes
+  const char* sdf;  // POV-Ray 1.0 text that opens an object the writer closes
 };
 
 std::span<const ExtraShape> extra_shapes();

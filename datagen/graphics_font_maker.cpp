@@ -88,7 +88,8 @@ int append_glyph(std::vector<uint8_t>& file, FT_Face face, int code) {
       if (!(bitmap.buffer[r * bitmap.pitch + c / 8] & (0x80 >> (c % 8)))) continue;
       inked = true;
       int column = slot->bitmap_left + shift + c;
-      if (row >= 0 && row < HELV_HEIGHT) rows[std::size_t(row * bytes_per_row + column / 8)] |= uint8_t(0x80 >> (column % 8));
+      if (row >= 0 && row < HELV_HEIGHT)
+        rows[std::size_t(row * bytes_per_row + column / 8)] |= uint8_t(0x80 >> (column % 8));
     }
     if (inked && (row < 0 || row >= HELV_HEIGHT)) ++cut;
   }

@@ -52,14 +52,16 @@ class Builder {
       layout_[std::size_t(slot)].role = "unused";
     }
   }
-  IconRecord& set(int slot, int x1, int y1, int x2, int y2, int colour, unsigned state, const char* label, const char* role) {
+  IconRecord& set(int slot, int x1, int y1, int x2, int y2, int colour, unsigned state, const char* label,
+                  const char* role) {
     IconRecord& record = layout_[std::size_t(slot)];
     record = {x1, y1, x2, y2, colour, slot, state, label, role};
     return record;
   }
   // A button of the left or right column whose top is y.
   void column(int slot, bool left, int y, int colour, const char* label, const char* role) {
-    set(slot, left ? LEFT_X1 : RIGHT_X1, y, left ? LEFT_X2 : RIGHT_X2, y + BUTTON_HEIGHT - 1, colour, ACTIVE, label, role);
+    set(slot, left ? LEFT_X1 : RIGHT_X1, y, left ? LEFT_X2 : RIGHT_X2, y + BUTTON_HEIGHT - 1, colour, ACTIVE, label,
+        role);
   }
   void header(int slot, int x1, int x2, int colour, const char* label, const char* role) {
     set(slot, x1, HEADER_Y1, x2, HEADER_Y2, colour, ACTIVE, label, role);
@@ -85,8 +87,10 @@ void view_windows(Builder& b) {
   b.set(43, VIEW_X1, VIEW_YM + 1, VIEW_XM, VIEW_Y2, BLACK, INACTIVE, "0", "XZ sub-window of the three-view layout");
   b.set(44, VIEW_XM + 1, VIEW_Y1, VIEW_X2, VIEW_YM, BLACK, INACTIVE, "0", "ZY sub-window of the three-view layout");
   // The invisible handles on the active shape, placed after every command.
-  b.set(95, 0, 0, 0, 0, INVISIBLE, INACTIVE, "+", "invisible box over the active shape: drag to move it (placed at run time)");
-  b.set(103, 0, 0, 6, 6, INVISIBLE, INACTIVE, "+", "invisible handle at the active shape's top-left corner: rectangle scaling (placed at run time)");
+  b.set(95, 0, 0, 0, 0, INVISIBLE, INACTIVE, "+",
+        "invisible box over the active shape: drag to move it (placed at run time)");
+  b.set(103, 0, 0, 6, 6, INVISIBLE, INACTIVE, "+",
+        "invisible handle at the active shape's top-left corner: rectangle scaling (placed at run time)");
 }
 
 void header(Builder& b) {
@@ -102,7 +106,8 @@ void header(Builder& b) {
   b.header(76, 344, 383, CYAN, "Grid", "show or hide the grid (key G)");
   // 149 shows the group filter by its colour: light blue on (as at start), cyan off.
   b.header(149, 392, 441, LIGHT_BLUE, "Redraw", "left: redraw; right: group filter on (light blue) or off (cyan)");
-  b.header(148, 442, 501, CYAN, "AutoDraw", "left: automatic redraw on (pressed) or off; right: type the group display step");
+  b.header(148, 442, 501, CYAN, "AutoDraw",
+           "left: automatic redraw on (pressed) or off; right: type the group display step");
   // The two labels: the program writes the active shape's name in its colour,
   // and the current group's name.
   b.header(94, 510, 573, GREEN, "0", "active shape label: left shows the selection marker, right the shape's values");
@@ -114,7 +119,8 @@ void left_column(Builder& b) {
   b.column(7, true, 72, GREEN, "Shape-", "left: previous shape of the group; right: choose a shape from the list");
   b.column(96, true, 100, GREEN, "R-M-S", "left: rotate, move and scale panel; right: orbital status");
   b.column(99, true, 120, GREEN, "Move", "arm the move: the next left click in the view moves the shape (key T)");
-  b.column(24, true, 140, GREEN, "Spline", "generate a shape: left from a free profile, right from the active PRO profile");
+  b.column(24, true, 140, GREEN, "Spline",
+           "generate a shape: left from a free profile, right from the active PRO profile");
   b.column(32, true, 160, GREEN, "Duplicate", "duplicate the shape with increments of rotation, move and scale");
   // Directly below Mirror the program shows its X, Y, Z, C choice in the row
   // (0,208)-(63,223), which is kept free.
@@ -123,16 +129,18 @@ void left_column(Builder& b) {
   // The swatches, four by four; each carries the colour it gives.
   for (int colour = 0; colour < 16; ++colour) {
     int x1 = LEFT_X1 + 16 * (colour % 4), y1 = 256 + 18 * (colour / 4);
-    static const char* const ROLES[16] = {
-        "colour swatch 0, black",      "colour swatch 1, blue",          "colour swatch 2, green",
-        "colour swatch 3, cyan",       "colour swatch 4, red",           "colour swatch 5, magenta",
-        "colour swatch 6, brown",      "colour swatch 7, light grey",    "colour swatch 8, dark grey",
-        "colour swatch 9, light blue", "colour swatch 10, light green",  "colour swatch 11, light cyan",
-        "colour swatch 12, light red", "colour swatch 13, light magenta", "colour swatch 14, yellow",
-        "colour swatch 15, white"};
+    static const char* const ROLES[16] = {"colour swatch 0, black",        "colour swatch 1, blue",
+                                          "colour swatch 2, green",        "colour swatch 3, cyan",
+                                          "colour swatch 4, red",          "colour swatch 5, magenta",
+                                          "colour swatch 6, brown",        "colour swatch 7, light grey",
+                                          "colour swatch 8, dark grey",    "colour swatch 9, light blue",
+                                          "colour swatch 10, light green", "colour swatch 11, light cyan",
+                                          "colour swatch 12, light red",   "colour swatch 13, light magenta",
+                                          "colour swatch 14, yellow",      "colour swatch 15, white"};
     b.set(120 + colour, x1, y1, x1 + 15, y1 + 17, colour, ACTIVE, "0", ROLES[colour]);
   }
-  b.column(91, true, 334, MAGENTA, "AutoCol", "automatic colour: each new shape takes the next colour (pressed when on)");
+  b.column(91, true, 334, MAGENTA, "AutoCol",
+           "automatic colour: each new shape takes the next colour (pressed when on)");
   b.column(23, true, 354, MAGENTA, "Colour", "left: choose the render colour; right: colour editor");
   b.column(28, true, 374, MAGENTA, "Texture", "left: choose a texture; right: texture picker with previews");
 }
@@ -147,7 +155,8 @@ void right_column(Builder& b) {
   b.column(113, false, 188, BLUE, "Paths", "type the six directory paths (vexa.cfg)");
   b.column(92, false, 216, CYAN, "Animation", "show the animation page of the icon strip");
   b.column(112, false, 236, CYAN, "Camera", "3D view through the camera towards the look-at point");
-  b.column(102, false, 390, CYAN, "Help", "help mode on or off: the status line explains the button under the pointer (key F1)");
+  b.column(102, false, 390, CYAN, "Help",
+           "help mode on or off: the status line explains the button under the pointer (key F1)");
   b.column(115, false, 410, RED, "Quit", "quit the program (key Alt+X or -)");
 }
 
@@ -166,8 +175,10 @@ void rms_panel(Builder& b) {
   static const char* const AXES[6] = {"X plus", "X minus", "Y plus", "Y minus", "Z plus", "Z minus"};
   char role[3][6][96];
   for (int i = 0; i < 6; ++i) {
-    std::snprintf(role[0][i], sizeof role[0][i], "R-M-S panel: rotation %s one step (right: type the rotation)", AXES[i]);
-    std::snprintf(role[1][i], sizeof role[1][i], "R-M-S panel: translation %s one step (right: type the translation)", AXES[i]);
+    std::snprintf(role[0][i], sizeof role[0][i], "R-M-S panel: rotation %s one step (right: type the rotation)",
+                  AXES[i]);
+    std::snprintf(role[1][i], sizeof role[1][i], "R-M-S panel: translation %s one step (right: type the translation)",
+                  AXES[i]);
     std::snprintf(role[2][i], sizeof role[2][i], "R-M-S panel: scale %s one step (right: type the size)", AXES[i]);
     b.panel(16 + i, i, 0, 1, LIGHT_BLUE, SIGNS[i], role[0][i]);
     b.panel(10 + i, i, 1, 1, LIGHT_GREEN, SIGNS[i], role[1][i]);
@@ -195,16 +206,22 @@ void run_time_records(Builder& b) {
   b.set(140, 33, 208, 48, 223, MAGENTA, INACTIVE, "Z", "Z of the mirror and alignment panels");
   b.set(141, 49, 208, 63, 223, MAGENTA, INACTIVE, "C", "Cancel of the mirror panel");
   // The duplication panel; the profile panel gives 77..89 other places.
-  struct Panel { int slot, x1, y1, x2, y2, colour; const char* label; };
+  struct Panel {
+    int slot, x1, y1, x2, y2, colour;
+    const char* label;
+  };
   static const Panel DUPLICATION[] = {
-      {77, 157, 336, 172, 351, GREEN, "X"}, {78, 232, 336, 247, 351, GREEN, "Y"}, {79, 307, 336, 322, 351, GREEN, "Z"},
-      {80, 157, 352, 172, 367, GREEN, "X"}, {81, 232, 352, 247, 367, GREEN, "Y"}, {82, 307, 352, 322, 367, GREEN, "Z"},
-      {83, 157, 368, 172, 383, GREEN, "X"}, {84, 232, 368, 247, 383, GREEN, "Y"}, {85, 307, 368, 322, 383, GREEN, "Z"},
-      {86, 172, 384, 217, 399, GREEN, "Y/N"}, {87, 97, 400, 157, 415, RED, "preview"}, {88, 172, 400, 232, 415, RED, "Ok"},
-      {89, 247, 400, 307, 415, RED, "Quit"},  {90, 292, 384, 322, 399, GREEN, "Nb"},
+      {77, 157, 336, 172, 351, GREEN, "X"},    {78, 232, 336, 247, 351, GREEN, "Y"},
+      {79, 307, 336, 322, 351, GREEN, "Z"},    {80, 157, 352, 172, 367, GREEN, "X"},
+      {81, 232, 352, 247, 367, GREEN, "Y"},    {82, 307, 352, 322, 367, GREEN, "Z"},
+      {83, 157, 368, 172, 383, GREEN, "X"},    {84, 232, 368, 247, 383, GREEN, "Y"},
+      {85, 307, 368, 322, 383, GREEN, "Z"},    {86, 172, 384, 217, 399, GREEN, "Y/N"},
+      {87, 97, 400, 157, 415, RED, "preview"}, {88, 172, 400, 232, 415, RED, "Ok"},
+      {89, 247, 400, 307, 415, RED, "Quit"},   {90, 292, 384, 322, 399, GREEN, "Nb"},
   };
   for (const Panel& p : DUPLICATION)
-    b.set(p.slot, p.x1, p.y1, p.x2, p.y2, p.colour, INACTIVE, p.label, "duplication and profile panels (placed at run time)");
+    b.set(p.slot, p.x1, p.y1, p.x2, p.y2, p.colour, INACTIVE, p.label,
+          "duplication and profile panels (placed at run time)");
 }
 
 }  // namespace

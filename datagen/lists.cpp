@@ -46,7 +46,8 @@ bool colour_value(const std::string& value, const std::map<std::string, ColourEn
   static const std::regex NAMED(R"(^colou?r\s+(\w+)$)");
   static const std::regex COMPONENTS(R"(^colou?r((\s+(red|green|blue)\s+[-0-9.]+)+)$)");
   if (std::regex_match(value, m, RGB_VECTOR)) {
-    colour.red = std::atof(m[1].str().c_str()), colour.green = std::atof(m[2].str().c_str()), colour.blue = std::atof(m[3].str().c_str());
+    colour.red = std::atof(m[1].str().c_str()), colour.green = std::atof(m[2].str().c_str()),
+    colour.blue = std::atof(m[3].str().c_str());
     return true;
   }
   if (std::regex_match(value, m, RGB_GREY)) {
@@ -56,8 +57,10 @@ bool colour_value(const std::string& value, const std::map<std::string, ColourEn
   if (std::regex_match(value, m, SCALED) || std::regex_match(value, m, NAMED)) {
     auto base = known.find(m[1].str());
     if (base == known.end()) return false;
-    double factor = m.size() > 2 && m[2].matched && value.find('*') != std::string::npos ? std::atof(m[2].str().c_str()) : 1.0;
-    colour.red = base->second.red * factor, colour.green = base->second.green * factor, colour.blue = base->second.blue * factor;
+    double factor =
+        m.size() > 2 && m[2].matched && value.find('*') != std::string::npos ? std::atof(m[2].str().c_str()) : 1.0;
+    colour.red = base->second.red * factor, colour.green = base->second.green * factor,
+    colour.blue = base->second.blue * factor;
     return true;
   }
   if (std::regex_match(value, m, COMPONENTS)) {
@@ -82,7 +85,8 @@ std::string trimmed(const std::string& s) {
 }
 
 void check_word(const std::string& word, const char* list) {
-  if (word.empty() || int(word.size()) > LIST_WORD) fail("%s: the name %s does not fit a list entry of %d characters", list, word.c_str(), LIST_WORD);
+  if (word.empty() || int(word.size()) > LIST_WORD)
+    fail("%s: the name %s does not fit a list entry of %d characters", list, word.c_str(), LIST_WORD);
 }
 
 // Numbers as the list files write them: "%f" style, trailing zeros dropped.
@@ -130,7 +134,8 @@ void make_lists(const Output& out) {
   DosText colour_list;
   for (const ColourEntry& c : colours) {
     check_word(c.name, "vexa.col");
-    colour_list.linef("%s %s %s %s", c.name.c_str(), number(c.red).c_str(), number(c.green).c_str(), number(c.blue).c_str());
+    colour_list.linef("%s %s %s %s", c.name.c_str(), number(c.red).c_str(), number(c.green).c_str(),
+                      number(c.blue).c_str());
   }
   out.write("vexa.col", colour_list.bytes());
 
@@ -139,7 +144,8 @@ void make_lists(const Output& out) {
     std::vector<TextureEntry> more = read_textures(std::string(INCLUDE) + stones, 1);
     textures.insert(textures.end(), more.begin(), more.end());
   }
-  if (textures.empty() || int(textures.size()) > LIST_CAPACITY) fail("the include files gave %zu textures", textures.size());
+  if (textures.empty() || int(textures.size()) > LIST_CAPACITY)
+    fail("the include files gave %zu textures", textures.size());
   DosText texture_list;
   for (const TextureEntry& t : textures) {
     check_word(t.name, "vexa.tex");

@@ -16,9 +16,12 @@ constexpr double PI = 3.14159265358979323846;
 // in the order that keeps the frame right-handed.
 Point on_axis(int axis, double along, double u, double v) {
   switch (axis) {
-    case 0: return {along, u, v};
-    case 1: return {v, along, u};
-    default: return {u, v, along};
+    case 0:
+      return {along, u, v};
+    case 1:
+      return {v, along, u};
+    default:
+      return {u, v, along};
   }
 }
 
@@ -58,9 +61,12 @@ Mesh sphere_mesh(double r, int slices, int stacks) {
   for (int stack = 0; stack < stacks; ++stack)
     for (int slice = 0; slice < slices; ++slice) {
       Point a = at(stack, slice), b = at(stack + 1, slice), c = at(stack + 1, slice + 1), d = at(stack, slice + 1);
-      if (stack == 0) m.add(a, b, c);
-      else if (stack == stacks - 1) m.add(a, b, d);
-      else m.quad(a, b, c, d);
+      if (stack == 0)
+        m.add(a, b, c);
+      else if (stack == stacks - 1)
+        m.add(a, b, d);
+      else
+        m.quad(a, b, c, d);
     }
   return m;
 }
@@ -83,8 +89,10 @@ Mesh cylinder_mesh(int axis, double r, double half, int segments) {
   Point top = on_axis(axis, half, 0, 0), bottom = on_axis(axis, -half, 0, 0);
   for (int i = 0; i < segments; ++i) {
     double a0 = 2 * PI * i / segments, a1 = 2 * PI * (i + 1) / segments;
-    Point b0 = on_axis(axis, -half, r * std::cos(a0), r * std::sin(a0)), b1 = on_axis(axis, -half, r * std::cos(a1), r * std::sin(a1));
-    Point t0 = on_axis(axis, half, r * std::cos(a0), r * std::sin(a0)), t1 = on_axis(axis, half, r * std::cos(a1), r * std::sin(a1));
+    Point b0 = on_axis(axis, -half, r * std::cos(a0), r * std::sin(a0)),
+          b1 = on_axis(axis, -half, r * std::cos(a1), r * std::sin(a1));
+    Point t0 = on_axis(axis, half, r * std::cos(a0), r * std::sin(a0)),
+          t1 = on_axis(axis, half, r * std::cos(a1), r * std::sin(a1));
     m.quad(b0, b1, t1, t0);
     m.add(top, t0, t1);
     m.add(bottom, b1, b0);
@@ -97,7 +105,8 @@ Mesh cone_mesh(int axis, double r, double half, int segments) {
   Point apex = on_axis(axis, half, 0, 0), centre = on_axis(axis, -half, 0, 0);
   for (int i = 0; i < segments; ++i) {
     double a0 = 2 * PI * i / segments, a1 = 2 * PI * (i + 1) / segments;
-    Point b0 = on_axis(axis, -half, r * std::cos(a0), r * std::sin(a0)), b1 = on_axis(axis, -half, r * std::cos(a1), r * std::sin(a1));
+    Point b0 = on_axis(axis, -half, r * std::cos(a0), r * std::sin(a0)),
+          b1 = on_axis(axis, -half, r * std::cos(a1), r * std::sin(a1));
     m.add(b0, b1, apex);
     m.add(centre, b1, b0);
   }
@@ -152,9 +161,12 @@ Mesh revolve_mesh(const std::vector<Point>& profile, int segments) {
     for (int i = 0; i < segments; ++i) {
       Point a = at(profile[k], i), b = at(profile[k], i + 1), c = at(profile[k + 1], i + 1), d = at(profile[k + 1], i);
       // A profile point on the axis makes the band a fan of single triangles.
-      if (profile[k].x == 0) m.add(a, c, d);
-      else if (profile[k + 1].x == 0) m.add(a, b, c);
-      else m.quad(a, b, c, d);
+      if (profile[k].x == 0)
+        m.add(a, c, d);
+      else if (profile[k + 1].x == 0)
+        m.add(a, b, c);
+      else
+        m.quad(a, b, c, d);
     }
   return m;
 }
@@ -177,7 +189,8 @@ Mesh octahedron_mesh(const Point& c, double rx, double ry, double rz) {
 Mesh translated(const Mesh& mesh, const Point& d) {
   Mesh m;
   for (const Triangle& t : mesh.triangles())
-    m.add({t[0].x + d.x, t[0].y + d.y, t[0].z + d.z}, {t[1].x + d.x, t[1].y + d.y, t[1].z + d.z}, {t[2].x + d.x, t[2].y + d.y, t[2].z + d.z});
+    m.add({t[0].x + d.x, t[0].y + d.y, t[0].z + d.z}, {t[1].x + d.x, t[1].y + d.y, t[1].z + d.z},
+          {t[2].x + d.x, t[2].y + d.y, t[2].z + d.z});
   return m;
 }
 

@@ -24,7 +24,9 @@ class Mesh {
     add(a, b, c);
     add(a, c, d);
   }
-  void append(const Mesh& other) { triangles_.insert(triangles_.end(), other.triangles_.begin(), other.triangles_.end()); }
+  void append(const Mesh& other) {
+    triangles_.insert(triangles_.end(), other.triangles_.begin(), other.triangles_.end());
+  }
   const std::vector<Triangle>& triangles() const { return triangles_; }
 
   // The file text. Numbers are "%.5f" with trailing zeros dropped, so every

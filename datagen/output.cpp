@@ -25,7 +25,8 @@ void fail(const char* format, ...) {
 void Output::make_folder(std::string_view name) const {
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(root_) / name, error);
-  if (error) fail("cannot create folder %s/%.*s: %s", root_.c_str(), int(name.size()), name.data(), error.message().c_str());
+  if (error)
+    fail("cannot create folder %s/%.*s: %s", root_.c_str(), int(name.size()), name.data(), error.message().c_str());
 }
 
 void Output::write(std::string_view name, std::string_view bytes) const {

@@ -60,11 +60,13 @@ void gtext(Canvas& c, const Font& f, int x, int y, const std::string& text, int 
   }
 }
 
-void rom_text(Canvas& c, const std::vector<uint8_t>& rom, int height, int row, int column, const std::string& text, int colour) {
+void rom_text(Canvas& c, const std::vector<uint8_t>& rom, int height, int row, int column, const std::string& text,
+              int colour) {
   int x = (column - 1) * 8, y = (row - 1) * height;
   for (unsigned char ch : text) {
     for (int r = 0; r < height; ++r)
-      for (int b = 0; b < 8; ++b) c.pixel(x + b, y + r, (rom[std::size_t(ch * height + r)] & (0x80 >> b)) ? colour : BLACK);
+      for (int b = 0; b < 8; ++b)
+        c.pixel(x + b, y + r, (rom[std::size_t(ch * height + r)] & (0x80 >> b)) ? colour : BLACK);
     x += 8;
   }
 }
@@ -187,7 +189,8 @@ int main(int argc, char** argv) {
   Canvas panel = screen;
   panel.fill(67, 336, 207, 416, MAGENTA);
   panel.outline(67, 336, 207, 416, YELLOW);
-  for (int slot : {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147})
+  for (int slot :
+       {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147})
     draw_button(panel, font, table[std::size_t(slot)], 1);
   draw_button(panel, font, table[17], 0);
   Record dialog = table[101];
@@ -217,11 +220,12 @@ int main(int argc, char** argv) {
   }
 
   // Every mesh file, as wireframes.
-  const char* meshes[] = {"vexa_obj.001", "vexa_obj.002", "vexa_obj.004", "vexa_obj.005", "vexa_obj.006", "vexa_obj.007",
-                          "vexa_obj.008", "vexa_obj.009", "vexa_obj.010", "vexa_obj.011", "vexa_obj.012", "vexa_obj.013",
-                          "vexa_obj.014", "vexa_obj.017", "vexa_obj.027", "vexa_obj.028", "vexa_obj.029", "TXT/gear.txt",
-                          "TXT/vase.txt", "TXT/chair.txt", "PRO/vase.pro", "PRO/goblet.pro", "PRO/column.pro", "plane.sha",
-                          "tube.sha", "tower.sha"};
+  const char* meshes[] = {"vexa_obj.001", "vexa_obj.002",   "vexa_obj.004",   "vexa_obj.005", "vexa_obj.006",
+                          "vexa_obj.007", "vexa_obj.008",   "vexa_obj.009",   "vexa_obj.010", "vexa_obj.011",
+                          "vexa_obj.012", "vexa_obj.013",   "vexa_obj.014",   "vexa_obj.017", "vexa_obj.027",
+                          "vexa_obj.028", "vexa_obj.029",   "TXT/gear.txt",   "TXT/vase.txt", "TXT/chair.txt",
+                          "PRO/vase.pro", "PRO/goblet.pro", "PRO/column.pro", "plane.sha",    "tube.sha",
+                          "tower.sha"};
   Canvas wire(7 * 90, 4 * 90, BLACK);
   int index = 0;
   for (const char* mesh : meshes) {
@@ -238,7 +242,8 @@ int main(int argc, char** argv) {
   }
   std::string all;
   for (int ch = 32; ch < 256; ++ch) all += char(ch);
-  for (int line = 0; line < 4; ++line) gtext(fonts, font, 4, 120 + 14 * line, all.substr(std::size_t(line * 56), 56), YELLOW);
+  for (int line = 0; line < 4; ++line)
+    gtext(fonts, font, 4, 120 + 14 * line, all.substr(std::size_t(line * 56), 56), YELLOW);
   gtext(fonts, font, 4, 180, "The quick brown fox jumps over the lazy dog. Shape+ R-M-S 30\xF8 \xFB", WHITE);
   write_png(out + "/fonts.png", fonts, 2);
   return 0;

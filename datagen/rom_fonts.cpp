@@ -68,8 +68,9 @@ std::vector<uint8_t> make_rom_font_8x8() {
     for (const ConsoleFont& font : sources)
       if ((glyph = find_cp437(font, code))) break;
     for (int row = 0; row < 8; ++row)
-      rom[std::size_t(code * 8 + row)] = glyph ? (*glyph)[std::size_t(row)]
-                                               : uint8_t(tall[std::size_t(code * 16 + 2 * row)] | tall[std::size_t(code * 16 + 2 * row + 1)]);
+      rom[std::size_t(code * 8 + row)] =
+          glyph ? (*glyph)[std::size_t(row)]
+                : uint8_t(tall[std::size_t(code * 16 + 2 * row)] | tall[std::size_t(code * 16 + 2 * row + 1)]);
   }
   return rom;
 }

@@ -17,8 +17,8 @@ void section(std::string& page, const IconLayout& layout, const char* title, std
   for (int slot : slots) {
     const IconRecord& r = layout[std::size_t(slot)];
     char line[512];
-    std::snprintf(line, sizeof line, "| %d | %s | (%d, %d)-(%d, %d) | %s |\n", r.code, r.label == "0" ? "" : r.label.c_str(),
-                  r.x1, r.y1, r.x2, r.y2, r.role.c_str());
+    std::snprintf(line, sizeof line, "| %d | %s | (%d, %d)-(%d, %d) | %s |\n", r.code,
+                  r.label == "0" ? "" : r.label.c_str(), r.x1, r.y1, r.x2, r.y2, r.role.c_str());
     page += line;
   }
 }
@@ -31,8 +31,10 @@ void strip_section(std::string& page, const char* title, const char* file, std::
   page += "`)\n\n| Code | Pictogram |\n|---|---|\n";
   for (const Pictogram& p : pictograms) {
     char line[256];
-    if (p.cells == 1) std::snprintf(line, sizeof line, "| %d | %s |\n", p.code, p.what);
-    else std::snprintf(line, sizeof line, "| %d, %d | %s |\n", p.code, p.code + 1, p.what);
+    if (p.cells == 1)
+      std::snprintf(line, sizeof line, "| %d | %s |\n", p.code, p.what);
+    else
+      std::snprintf(line, sizeof line, "| %d, %d | %s |\n", p.code, p.code + 1, p.what);
     page += line;
   }
   page += "\nCells not listed are empty.\n";
@@ -57,16 +59,17 @@ std::string screen_page(const IconLayout& layout) {
       "  y 451..479  icon strip, x 64..639\n"
       "```\n";
   section(page, layout, "Header", {2, 3, 4, 40, 119, 100, 145, 76, 149, 148, 94, 111});
-  section(page, layout, "Left column", {6, 7, 96, 99, 24, 32, 137, 136, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131,
-                                        132, 133, 134, 135, 91, 23, 28});
+  section(page, layout, "Left column", {6,   7,   96,  99,  24,  32,  137, 136, 120, 121, 122, 123, 124, 125,
+                                        126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 91,  23,  28});
   section(page, layout, "Right column", {93, 31, 30, 22, 29, 114, 113, 92, 112, 102, 115});
   section(page, layout, "View windows and handles", {41, 42, 43, 44, 95, 103});
   section(page, layout, "Rotate-move-scale panel (shown by R-M-S)",
           {16, 17, 18, 19, 20, 21, 10, 11, 12, 13, 14, 15, 34, 35, 36, 37, 38, 39, 8, 9, 33, 143, 142, 146, 147});
   section(page, layout, "Placed by the program when a dialog or panel opens",
           {101, 138, 139, 140, 141, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90});
-  page += "\n## Icon strip\n\nThirty cells of 19 pixels from x 67 (records 46..75, invisible buttons). A command that\n"
-          "the program gives two neighbouring codes has one double cell.\n";
+  page +=
+      "\n## Icon strip\n\nThirty cells of 19 pixels from x 67 (records 46..75, invisible buttons). A command that\n"
+      "the program gives two neighbouring codes has one double cell.\n";
   strip_section(page, "Main page", "vexaim01.img", main_page());
   strip_section(page, "Animation page", "vexaim04.img", animation_page());
   strip_section(page, "Camera page", "vexaim03.img", camera_page());

@@ -1,9 +1,11 @@
 // Drawing helpers of the strip pictograms.
 #include "datagen/strip_icons.h"
 
-namespace datagen::icons {
+namespace datagen {
 
-void caption(Canvas& c, const Area& a, std::string_view text, int colour) { centred(c, a, a.y + a.h - 6, text, colour); }
+void caption(Canvas& c, const Area& a, std::string_view text, int colour) {
+  centred(c, a, a.y + a.h - 6, text, colour);
+}
 
 void centred(Canvas& c, const Area& a, int y, std::string_view text, int colour) {
   c.tiny_text(a.x + (a.w - Canvas::tiny_width(text) + 1) / 2, y, text, colour);
@@ -32,8 +34,10 @@ void arrow(Canvas& c, int x, int y, int dx, int dy, int n, int colour) {
   c.line(x + px, y + py, ex + px - dx, ey + py - dy, colour);
   for (int i = 1; i <= 3; ++i) {
     int bx = ex - dx * i, by = ey - dy * i;
-    if (dx == 0) c.line(bx - i, by, bx + i, by, colour);
-    else c.line(bx, by - i, bx, by + i, colour);
+    if (dx == 0)
+      c.line(bx - i, by, bx + i, by, colour);
+    else
+      c.line(bx, by - i, bx, by + i, colour);
   }
 }
 
@@ -54,4 +58,4 @@ void return_icon(Canvas& c, const Area& a, std::string_view text) {
   caption(c, a, text);
 }
 
-}  // namespace datagen::icons
+}  // namespace datagen

@@ -7,7 +7,7 @@
 #include "datagen/icon_colours.h"
 #include "datagen/strip_pictures.h"
 
-namespace datagen::icons {
+namespace datagen {
 
 // Tiny capitals centred at the bottom of the area, below the picture.
 void caption(Canvas& c, const Area& a, std::string_view text, int colour = BLACK);
@@ -24,4 +24,4 @@ void frame_box(Canvas& c, int x, int y, int w, int h, int colour);
 // The "return" pictogram of the sub-pages: an arrow back to the left.
 void return_icon(Canvas& c, const Area& a, std::string_view text);
 
-}  // namespace datagen::icons
+}  // namespace datagen

@@ -6,8 +6,6 @@ namespace datagen {
 
 namespace {
 
-using namespace icons;
-
 void back_to_main(Canvas& c, const Area& a) { return_icon(c, a, "MAIN"); }
 
 // A diskette, for saving.
@@ -60,8 +58,15 @@ void morph(Canvas& c, const Area& a) {
 }
 
 void effect(Canvas& c, const Area& a) {
-  c.polyline({{a.x, a.y + 8}, {a.x + 2, a.y + 3}, {a.x + 4, a.y + 2}, {a.x + 6, a.y + 6}, {a.x + 8, a.y + 11}, {a.x + 10, a.y + 12},
-              {a.x + 12, a.y + 8}, {a.x + 14, a.y + 3}}, RED);
+  c.polyline({{a.x, a.y + 8},
+              {a.x + 2, a.y + 3},
+              {a.x + 4, a.y + 2},
+              {a.x + 6, a.y + 6},
+              {a.x + 8, a.y + 11},
+              {a.x + 10, a.y + 12},
+              {a.x + 12, a.y + 8},
+              {a.x + 14, a.y + 3}},
+             RED);
   caption(c, a, "EFF");
 }
 

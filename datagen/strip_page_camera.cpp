@@ -6,8 +6,6 @@ namespace datagen {
 
 namespace {
 
-using namespace icons;
-
 void back(Canvas& c, const Area& a) { return_icon(c, a, "BACK"); }
 
 void triangle_step(Canvas& c, const Area& a) {

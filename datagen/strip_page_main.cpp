@@ -7,8 +7,6 @@ namespace datagen {
 
 namespace {
 
-using namespace icons;
-
 // A shaded ball: dark body, lighter core up and left, a white glint.
 void ball(Canvas& c, int cx, int cy, int rx, int ry, int dark, int light) {
   c.fill_ellipse(cx, cy, rx, ry, dark);
@@ -20,9 +18,7 @@ void ball(Canvas& c, int cx, int cy, int rx, int ry, int dark, int light) {
 
 void sphere(Canvas& c, const Area& a) { ball(c, a.cx(), a.y + 8, 6, 6, BLUE, LIGHT_BLUE); }
 
-void qsphere(Canvas& c, const Area& a) {
-  ball(c, a.cx(), a.y + 8, 7, 4, BLUE, LIGHT_BLUE);
-}
+void qsphere(Canvas& c, const Area& a) { ball(c, a.cx(), a.y + 8, 7, 4, BLUE, LIGHT_BLUE); }
 
 void cube(Canvas& c, const Area& a) {
   int x = a.x + 1, y = a.y + 3;
@@ -30,8 +26,16 @@ void cube(Canvas& c, const Area& a) {
   c.fill_polygon({{x + 8, y + 3}, {x + 11, y}, {x + 11, y + 8}, {x + 8, y + 11}}, RED);
   c.fill(x, y + 3, x + 8, y + 11, LIGHT_RED);
   c.fill(x + 1, y + 4, x + 7, y + 10, RED);
-  c.polyline({{x, y + 3}, {x + 3, y}, {x + 11, y}, {x + 11, y + 8}, {x + 8, y + 11}, {x, y + 11}, {x, y + 3}, {x + 8, y + 3},
-              {x + 11, y}}, BLACK);
+  c.polyline({{x, y + 3},
+              {x + 3, y},
+              {x + 11, y},
+              {x + 11, y + 8},
+              {x + 8, y + 11},
+              {x, y + 11},
+              {x, y + 3},
+              {x + 8, y + 3},
+              {x + 11, y}},
+             BLACK);
   c.line(x + 8, y + 3, x + 8, y + 11, BLACK);
 }
 
@@ -214,8 +218,10 @@ void groups(Canvas& c, const Area& a) {
 
 // A profile: the dots of a drawn outline.
 void profile(Canvas& c, const Area& a) {
-  c.polyline({{a.x + 2, a.y + 13}, {a.x + 6, a.y + 11}, {a.x + 5, a.y + 7}, {a.x + 9, a.y + 4}, {a.x + 8, a.y + 1}}, BLUE);
-  for (auto [x, y] : {std::pair{2, 13}, {6, 11}, {5, 7}, {9, 4}, {8, 1}}) c.fill(a.x + x, a.y + y, a.x + x + 1, a.y + y + 1, RED);
+  c.polyline({{a.x + 2, a.y + 13}, {a.x + 6, a.y + 11}, {a.x + 5, a.y + 7}, {a.x + 9, a.y + 4}, {a.x + 8, a.y + 1}},
+             BLUE);
+  for (auto [x, y] : {std::pair{2, 13}, {6, 11}, {5, 7}, {9, 4}, {8, 1}})
+    c.fill(a.x + x, a.y + y, a.x + x + 1, a.y + y + 1, RED);
   caption(c, a, "PRO");
 }
 
@@ -223,7 +229,15 @@ void profile(Canvas& c, const Area& a) {
 void mesh_file(Canvas& c, const Area& a) {
   int x = a.x + 1, y = a.y + 2;
   c.fill_polygon({{x, y + 10}, {x + 6, y}, {x + 12, y + 10}}, LIGHT_CYAN);
-  c.polyline({{x, y + 10}, {x + 6, y}, {x + 12, y + 10}, {x, y + 10}, {x + 3, y + 5}, {x + 9, y + 5}, {x + 6, y + 10}, {x + 3, y + 5}}, BLACK);
+  c.polyline({{x, y + 10},
+              {x + 6, y},
+              {x + 12, y + 10},
+              {x, y + 10},
+              {x + 3, y + 5},
+              {x + 9, y + 5},
+              {x + 6, y + 10},
+              {x + 3, y + 5}},
+             BLACK);
   c.line(x + 9, y + 5, x + 12, y + 10, BLACK);
   caption(c, a, "TXT");
 }
@@ -231,10 +245,29 @@ void mesh_file(Canvas& c, const Area& a) {
 // Extra shape: a shape of its own, a star, read from a .sha file.
 void extra_shape(Canvas& c, const Area& a) {
   int cx = a.cx(), cy = a.y + 7;
-  c.fill_polygon({{cx, cy - 7}, {cx + 2, cy - 2}, {cx + 7, cy - 2}, {cx + 3, cy + 1}, {cx + 5, cy + 6}, {cx, cy + 3}, {cx - 5, cy + 6},
-                  {cx - 3, cy + 1}, {cx - 7, cy - 2}, {cx - 2, cy - 2}}, YELLOW);
-  c.polyline({{cx, cy - 7}, {cx + 2, cy - 2}, {cx + 7, cy - 2}, {cx + 3, cy + 1}, {cx + 5, cy + 6}, {cx, cy + 3}, {cx - 5, cy + 6},
-              {cx - 3, cy + 1}, {cx - 7, cy - 2}, {cx - 2, cy - 2}, {cx, cy - 7}}, BLACK);
+  c.fill_polygon({{cx, cy - 7},
+                  {cx + 2, cy - 2},
+                  {cx + 7, cy - 2},
+                  {cx + 3, cy + 1},
+                  {cx + 5, cy + 6},
+                  {cx, cy + 3},
+                  {cx - 5, cy + 6},
+                  {cx - 3, cy + 1},
+                  {cx - 7, cy - 2},
+                  {cx - 2, cy - 2}},
+                 YELLOW);
+  c.polyline({{cx, cy - 7},
+              {cx + 2, cy - 2},
+              {cx + 7, cy - 2},
+              {cx + 3, cy + 1},
+              {cx + 5, cy + 6},
+              {cx, cy + 3},
+              {cx - 5, cy + 6},
+              {cx - 3, cy + 1},
+              {cx - 7, cy - 2},
+              {cx - 2, cy - 2},
+              {cx, cy - 7}},
+             BLACK);
   caption(c, a, "SHA");
 }
 

@@ -42,7 +42,8 @@ Canvas draw_strip(std::span<const Pictogram> page) {
     c.no_clip();
     for (int i = 0; i < p.cells; ++i) {
       int index = p.code - STRIP_FIRST_CODE + i;
-      if (index < 0 || index >= STRIP_CELLS || drawn[std::size_t(index)]) fail("strip cell %d drawn twice or outside", p.code + i);
+      if (index < 0 || index >= STRIP_CELLS || drawn[std::size_t(index)])
+        fail("strip cell %d drawn twice or outside", p.code + i);
       drawn[std::size_t(index)] = true;
     }
   }

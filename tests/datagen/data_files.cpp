@@ -36,8 +36,10 @@ std::vector<std::string> dos_lines(const std::string& path) {
       break;
     }
     std::string line = text.substr(at, end - at);
-    if (line.empty() || line.back() != '\r') ADD_FAILURE() << path << " line " << lines.size() + 1 << " does not end in CR LF";
-    else line.pop_back();
+    if (line.empty() || line.back() != '\r')
+      ADD_FAILURE() << path << " line " << lines.size() + 1 << " does not end in CR LF";
+    else
+      line.pop_back();
     lines.push_back(line);
     at = end + 1;
   }
@@ -65,7 +67,8 @@ std::vector<MeshTriangle> read_mesh(const std::string& path) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     bool ok = false;
     std::vector<double> values = numbers(lines[i], ok);
-    EXPECT_TRUE(ok && (values.size() == 9 || values.size() == 12)) << path << " line " << i + 1 << ": \"" << lines[i] << "\"";
+    EXPECT_TRUE(ok && (values.size() == 9 || values.size() == 12))
+        << path << " line " << i + 1 << ": \"" << lines[i] << "\"";
     EXPECT_LE(lines[i].size(), 127u) << path << " line " << i + 1 << " is longer than the reader takes";
     MeshTriangle t{};
     std::copy_n(values.begin(), std::min<std::size_t>(9, values.size()), t.begin());

@@ -40,8 +40,8 @@ class IconTableTest : public ::testing::Test {
       Record r;
       char label[128] = {};
       // The program's own conversion; the label must be one word.
-      int fields = std::sscanf(lines[slot].c_str(), "%i %i %i %i %i %i %u %127s", &r.x1, &r.y1, &r.x2, &r.y2, &r.colour, &r.code,
-                               &r.state, label);
+      int fields = std::sscanf(lines[slot].c_str(), "%i %i %i %i %i %i %u %127s", &r.x1, &r.y1, &r.x2, &r.y2, &r.colour,
+                               &r.code, &r.state, label);
       EXPECT_EQ(fields, 8) << "line " << slot << ": " << lines[slot];
       EXPECT_LE(lines[slot].size(), 127u) << "line " << slot;
       r.label = std::string(label) == "0" ? " " : label;
@@ -88,8 +88,8 @@ TEST_F(IconTableTest, NumberedSlotsHaveTheirRoles) {
 }
 
 TEST_F(IconTableTest, EveryCommandHasAnActiveButton) {
-  for (int code : {2, 3, 4, 6, 7, 22, 23, 24, 28, 29, 30, 31, 32, 40, 76, 91, 92, 93, 94, 96, 99, 100, 102, 111, 112, 113, 114,
-                   115, 119, 136, 137, 145, 148, 149}) {
+  for (int code : {2,  3,  4,  6,  7,   22,  23,  24,  28,  29,  30,  31,  32,  40,  76,  91,  92,
+                   93, 94, 96, 99, 100, 102, 111, 112, 113, 114, 115, 119, 136, 137, 145, 148, 149}) {
     EXPECT_EQ(slot(code).state, 1u) << "code " << code;
     EXPECT_LE(slot(code).colour, 15) << "code " << code << " must be drawn";
     // The shape and group labels get their text from the program.

@@ -31,7 +31,8 @@ const char SCENE_START[] =
     "        look_at <0.00000 0.00000 0.00000>\n"
     "}\n"
     "\nobject {"
-    "\n\tlight_source { <10.00000 10.00000 -10.00000> color red 1.00000 green 1.00000 blue 1.00000 scale <1.00000 1.00000 1.00000> }"
+    "\n\tlight_source { <10.00000 10.00000 -10.00000> color red 1.00000 green 1.00000 blue 1.00000 scale <1.00000 "
+    "1.00000 1.00000> }"
     "\n}"
     "\n/*********************************/"
     "\n/*Master*/"
@@ -78,11 +79,12 @@ class PovParseTest : public ::testing::Test {
   std::string render(const std::string& name, const std::string& objects) {
     fs::path scene = scratch / (name + ".pov"), log = scratch / (name + ".log");
     std::ofstream(scene) << SCENE_START << objects << SCENE_END;
-    std::string command = "cd \"" + scratch.string() + "\" && povray +MV1.0 -D -V +W16 +H12 +I\"" + scene.string() + "\" +O\"" +
-                          (scratch / (name + ".png")).string() + "\" >\"" + log.string() + "\" 2>&1";
+    std::string command = "cd \"" + scratch.string() + "\" && povray +MV1.0 -D -V +W16 +H12 +I\"" + scene.string() +
+                          "\" +O\"" + (scratch / (name + ".png")).string() + "\" >\"" + log.string() + "\" 2>&1";
     int status = std::system(command.c_str());
     std::string messages = read_file(log.string());
-    if (status != 0 || messages.find("Parse Error") != std::string::npos) return messages.empty() ? "povray failed" : messages;
+    if (status != 0 || messages.find("Parse Error") != std::string::npos)
+      return messages.empty() ? "povray failed" : messages;
     return "";
   }
   fs::path scratch;
@@ -101,7 +103,8 @@ TEST_F(PovParseTest, ExtraShapeDefinitionsParse) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         body += line + "\n";
       }
-      body += "\n\tscale < 1.00000 0.50000 1.00000>\n\trotate < 0.0 30 0.0>\n\ttranslate < 0.00000 0.00000 0.00000> \n\t}";
+      body +=
+          "\n\tscale < 1.00000 0.50000 1.00000>\n\trotate < 0.0 30 0.0>\n\ttranslate < 0.00000 0.00000 0.00000> \n\t}";
       std::string name = entry.path().stem().string();
       EXPECT_EQ(render(name, object(name, body, "")), "");
       EXPECT_EQ(render(name + "_textured", object(name, body, "Jade")), "");
@@ -115,7 +118,8 @@ TEST_F(PovParseTest, EveryListedTextureParses) {
   int count = 0;
   for (const std::string& line : dos_lines(data_path("vexa.tex"))) {
     std::string name = line.substr(0, line.find(' '));
-    std::string body = "\n\tquadric { Ellipsoid \n\tscale < 0.10000 0.10000 0.10000>\n\ttranslate < 0.00000 0.00000 0.00000> \n\t}";
+    std::string body =
+        "\n\tquadric { Ellipsoid \n\tscale < 0.10000 0.10000 0.10000>\n\ttranslate < 0.00000 0.00000 0.00000> \n\t}";
     objects += object(name, body, name);
     ++count;
   }

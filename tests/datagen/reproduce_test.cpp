@@ -57,12 +57,14 @@ TEST_F(ReproduceTest, EveryCommittedFileIsWhatDatagenMakes) {
         << "data/" << name << " differs from what datagen makes (run datagen/make_data.sh)";
   }
   for (const std::string& name : committed)
-    if (!generated.count(name) && !HAND_WRITTEN.count(name)) ADD_FAILURE() << "data/" << name << " is not made by datagen";
+    if (!generated.count(name) && !HAND_WRITTEN.count(name))
+      ADD_FAILURE() << "data/" << name << " is not made by datagen";
 }
 
 TEST_F(ReproduceTest, ScreenPageIsWhatDatagenMakes) {
   ASSERT_EQ(run("\"" + scratch.string() + "\" screen_doc"), 0);
-  EXPECT_TRUE(read_file((scratch / "screen.md").string()) == read_file(std::string(VEXA_SOURCE_DIR) + "/docs/screen.md"))
+  EXPECT_TRUE(read_file((scratch / "screen.md").string()) ==
+              read_file(std::string(VEXA_SOURCE_DIR) + "/docs/screen.md"))
       << "docs/screen.md differs from what datagen makes (run datagen/make_data.sh)";
 }
 
