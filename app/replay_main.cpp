@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vexa-replay SCRIPT\n");
     return platform::replay::SCRIPT_ERROR_STATUS;
   }
-  return platform::replay::run_replay(argv[1], [](platform::Machine& machine, platform::replay::ReplayBackend& backend) {
-    return shell::run_program(machine, [&backend](shell::Modeller& m) {
-      backend.set_icon_lookup([&m](int code) { return app::icon_centre(m.icons, code); });
-    });
-  });
+  return platform::replay::run_replay(
+      argv[1], [](platform::Machine& machine, platform::replay::ReplayBackend& backend) {
+        return shell::run_program(machine, [&backend](shell::Modeller& m) {
+          backend.set_icon_lookup([&m](int code) { return app::icon_centre(m.icons, code); });
+        });
+      });
 }

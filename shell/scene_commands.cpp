@@ -9,6 +9,7 @@
 #include "model/list_window.h"
 #include "model/scene.h"
 #include "shell/buttons.h"
+#include "shell/choice_file.h"
 #include "shell/modeller.h"
 #include "shell/pictures.h"
 #include "shell/pointer_guard.h"
@@ -227,6 +228,32 @@ void apply_colour_swatch(Modeller& m, int code, int buttons) {
     m.icons[SLOT_SINGLE_WINDOW].colour = colour;
     if (m.scene.shape_count == 0) draw_view_area(m);
     m.shell.redraw_pending = true;
+  }
+}
+
+void choose_colour(Modeller& m) {
+  clear_status_line(m);
+  int count = read_choice_file(m, "vexa.col");
+  int choice = run_list_box(m, count, model::LIST_PLAIN);
+  // An empty list still answers entry 0 to Enter; there is nothing to take.
+  if (choice >= 0 && choice < count) {
+    model::Shape& shape = m.scene.shapes[m.scene.active_shape];
+    shape.colour_red = m.choices.value(choice, 22);
+    shape.colour_green = m.choices.value(choice, 26);
+    shape.colour_blue = m.choices.value(choice, 30);
+    views::update_shape_label(m);
+  }
+}
+
+void choose_texture(Modeller& m) {
+  clear_status_line(m);
+  int count = read_choice_file(m, "vexa.tex");
+  int choice = run_list_box(m, count, model::LIST_TEXTURE_USER);
+  if (choice >= 0 && choice < count) {
+    model::Shape& shape = m.scene.shapes[m.scene.active_shape];
+    model::set_text(shape.texture_name, m.choices.text(choice));
+    shape.texture_value = m.choices.value(choice, 22);
+    views::update_shape_label(m);
   }
 }
 

@@ -21,6 +21,10 @@ void step_shape_in_group(Modeller& m, int direction);
 void choose_current_group(Modeller& m, int code);
 // Codes 120..135: left colours the active shape, right the view background.
 void apply_colour_swatch(Modeller& m, int code, int buttons);
+// Code 23, left: the render colour from "vexa.col".
+void choose_colour(Modeller& m);
+// Code 28, left (shapes below the camera kinds): a texture from "vexa.tex".
+void choose_texture(Modeller& m);
 // Code 92: the animation page of the icon strip.
 void show_animation_page(Modeller& m);
 

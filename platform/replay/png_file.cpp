@@ -18,7 +18,8 @@ void append_bytes(void* context, void* data, int size) {
 }  // namespace
 
 bool write_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, std::string& error) {
-  if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+  if (width <= 0 || height <= 0 ||
+      rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
     error = "no picture to write";
     return false;
   }

@@ -66,7 +66,8 @@ void ReplayBackend::expand(const ScriptLine& line) {
       Point at{line.x, line.y};
       if (line.action == Action::ClickCode) {
         const std::optional<Point> found = lookup_ ? lookup_(line.code) : std::nullopt;
-        if (!found) throw ScriptError(line_message(line, "no active icon record has code " + std::to_string(line.code)));
+        if (!found)
+          throw ScriptError(line_message(line, "no active icon record has code " + std::to_string(line.code)));
         at = *found;
       }
       const bool there = machine_ != nullptr && machine_->mouse.x() == at.x && machine_->mouse.y() == at.y;

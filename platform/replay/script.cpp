@@ -46,10 +46,14 @@ bool parse_number(std::string_view word, long long low, long long high, long lon
 }
 
 bool parse_button(std::string_view word, unsigned& buttons) {
-  if (word == "left") buttons = BUTTON_LEFT;
-  else if (word == "right") buttons = BUTTON_RIGHT;
-  else if (word == "both") buttons = BUTTON_BOTH;
-  else return false;
+  if (word == "left")
+    buttons = BUTTON_LEFT;
+  else if (word == "right")
+    buttons = BUTTON_RIGHT;
+  else if (word == "both")
+    buttons = BUTTON_BOTH;
+  else
+    return false;
   return true;
 }
 
@@ -69,7 +73,8 @@ std::string parse_action(std::string_view raw, ScriptLine& line) {
   if (verb == "move" || verb == "click") {
     line.action = verb == "move" ? Action::Move : Action::Click;
     const std::size_t most = line.action == Action::Move ? 2 : 3;
-    if (args < 2 || args > most) return line.action == Action::Move ? "expected: move X Y" : "expected: click X Y [left|right|both]";
+    if (args < 2 || args > most)
+      return line.action == Action::Move ? "expected: move X Y" : "expected: click X Y [left|right|both]";
     if (!parse_number(words[1], -COORDINATE_LIMIT, COORDINATE_LIMIT, a) ||
         !parse_number(words[2], -COORDINATE_LIMIT, COORDINATE_LIMIT, b))
       return "X and Y must be whole numbers";
@@ -99,8 +104,8 @@ std::string parse_action(std::string_view raw, ScriptLine& line) {
     line.action = Action::Key;
     const std::string_view name = rest.size() == 1 ? rest : trim(rest);
     if (name.empty()) return "expected: key NAME";
-    const std::optional<uint16_t> code = name.size() == 1 ? bios_code_for_character(static_cast<unsigned char>(name[0]))
-                                                          : bios_code_for_key_name(name);
+    const std::optional<uint16_t> code =
+        name.size() == 1 ? bios_code_for_character(static_cast<unsigned char>(name[0])) : bios_code_for_key_name(name);
     if (!code) return "unknown key name";
     line.keys.push_back(*code);
     return "";

@@ -24,12 +24,12 @@ struct ScriptLine {
   int number = 0;    // line number in the file, from 1
   std::string text;  // the line as written, for messages
   Action action = Action::Up;
-  int x = 0, y = 0;                 // Move, Click
-  unsigned buttons = BUTTON_LEFT;   // Down, Click, ClickCode
-  int code = 0;                     // ClickCode
-  std::vector<uint16_t> keys;       // Key (one), Type (one per character)
-  uint32_t ms = 0;                  // Wait
-  std::string file;                 // Shot
+  int x = 0, y = 0;                // Move, Click
+  unsigned buttons = BUTTON_LEFT;  // Down, Click, ClickCode
+  int code = 0;                    // ClickCode
+  std::vector<uint16_t> keys;      // Key (one), Type (one per character)
+  uint32_t ms = 0;                 // Wait
+  std::string file;                // Shot
 };
 
 struct Script {

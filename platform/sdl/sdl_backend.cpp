@@ -93,9 +93,11 @@ void SdlBackend::present(const Screen& screen) {
 
 void SdlBackend::render() {
   SDL_Renderer* renderer = sdl_->renderer;
-  const bool picture = picture_width_ > 0 && picture_height_ > 0 &&
-                       rgb_.size() == static_cast<std::size_t>(picture_width_) * static_cast<std::size_t>(picture_height_) * 3;
-  if (picture && (sdl_->texture == nullptr || sdl_->texture_width != picture_width_ || sdl_->texture_height != picture_height_)) {
+  const bool picture =
+      picture_width_ > 0 && picture_height_ > 0 &&
+      rgb_.size() == static_cast<std::size_t>(picture_width_) * static_cast<std::size_t>(picture_height_) * 3;
+  if (picture &&
+      (sdl_->texture == nullptr || sdl_->texture_width != picture_width_ || sdl_->texture_height != picture_height_)) {
     if (sdl_->texture != nullptr) SDL_DestroyTexture(sdl_->texture);
     sdl_->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, picture_width_,
                                       picture_height_);
@@ -160,7 +162,9 @@ void SdlBackend::deliver(const SDL_Event& event, InputSink& sink) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      const unsigned bit = event.button.button == SDL_BUTTON_LEFT ? 1u : event.button.button == SDL_BUTTON_RIGHT ? 2u : 0u;
+      const unsigned bit = event.button.button == SDL_BUTTON_LEFT    ? 1u
+                           : event.button.button == SDL_BUTTON_RIGHT ? 2u
+                                                                     : 0u;
       if (bit == 0) break;
       to_pixel(event.button.x, event.button.y, x, y);
       sink.pointer_moved(x, y);

@@ -24,7 +24,8 @@ Viewport viewport_for(int window_width, int window_height) {
   return {(window_width - width) / 2, (window_height - height) / 2, width, height};
 }
 
-void window_to_pixel(const Viewport& view, int mode_width, int mode_height, int window_x, int window_y, int& x, int& y) {
+void window_to_pixel(const Viewport& view, int mode_width, int mode_height, int window_x, int window_y, int& x,
+                     int& y) {
   const auto map = [](int at, int origin, int size, int pixels) {
     const int64_t offset = static_cast<int64_t>(at) - origin;
     if (offset < 0) return 0;
@@ -36,7 +37,8 @@ void window_to_pixel(const Viewport& view, int mode_width, int mode_height, int 
 
 // The middle of the window pixels that map back to the pixel, so that the
 // round trip holds for fractional scales too.
-void pixel_to_window(const Viewport& view, int mode_width, int mode_height, int x, int y, int& window_x, int& window_y) {
+void pixel_to_window(const Viewport& view, int mode_width, int mode_height, int x, int y, int& window_x,
+                     int& window_y) {
   const auto map = [](int pixel, int origin, int size, int pixels) {
     const auto first_at = [&](int64_t p) { return (p * size + pixels - 1) / pixels; };
     const int64_t first = first_at(pixel), last = std::max(first, first_at(pixel + 1) - 1);

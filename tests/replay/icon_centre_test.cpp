@@ -1,7 +1,7 @@
 // Where click-code clicks: the first active record with the code.
-#include <gtest/gtest.h>
-
 #include "app/icon_centre.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

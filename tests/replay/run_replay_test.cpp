@@ -34,12 +34,13 @@ TEST_F(RunReplay, ScriptRunningOutGivesZero) { EXPECT_EQ(replay("move 1 1\nwait 
 TEST_F(RunReplay, BadLineStopsBeforeTheProgramRuns) {
   bool ran = false;
   std::string errors;
-  EXPECT_EQ(replay("wait 1\nclick 10\n",
-                   [&](Machine&, ReplayBackend&) {
-                     ran = true;
-                     return 1;
-                   },
-                   &errors),
+  EXPECT_EQ(replay(
+                "wait 1\nclick 10\n",
+                [&](Machine&, ReplayBackend&) {
+                  ran = true;
+                  return 1;
+                },
+                &errors),
             3);
   EXPECT_FALSE(ran);
   EXPECT_NE(errors.find("script.txt: line 2: \"click 10\""), std::string::npos) << errors;
@@ -55,15 +56,16 @@ TEST_F(RunReplay, MissingScriptFile) {
 TEST_F(RunReplay, ClickCodeWithoutRecordIsAnErrorWhenItsTurnComes) {
   std::string errors;
   bool looked = false;
-  EXPECT_EQ(replay("click 3 3\nclick-code 99\nclick 4 4\n",
-                   [&](Machine& m, ReplayBackend& backend) {
-                     backend.set_icon_lookup([&](int) -> std::optional<platform::replay::Point> {
-                       looked = true;
-                       return std::nullopt;
-                     });
-                     return read_mouse_forever(m, backend);
-                   },
-                   &errors),
+  EXPECT_EQ(replay(
+                "click 3 3\nclick-code 99\nclick 4 4\n",
+                [&](Machine& m, ReplayBackend& backend) {
+                  backend.set_icon_lookup([&](int) -> std::optional<platform::replay::Point> {
+                    looked = true;
+                    return std::nullopt;
+                  });
+                  return read_mouse_forever(m, backend);
+                },
+                &errors),
             3);
   EXPECT_TRUE(looked);
   EXPECT_NE(errors.find("line 2: \"click-code 99\": no active icon record has code 99"), std::string::npos) << errors;

@@ -1,9 +1,10 @@
 // The script language: what each line means, and the lines that are refused.
+#include "platform/replay/script.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
 #include "platform/replay/bios_keys.h"
-#include "platform/replay/script.h"
 
 namespace {
 
@@ -119,20 +120,32 @@ TEST(BiosKeys, NamesAndCharacters) {
     uint16_t code;
   };
   const Case names[] = {
-      {"Enter", platform::KEY_ENTER}, {"escape", platform::KEY_ESCAPE}, {"Backspace", platform::KEY_BACKSPACE},
-      {"Tab", platform::KEY_TAB},     {"Delete", platform::KEY_DELETE}, {"Insert", platform::KEY_INSERT},
-      {"Home", platform::KEY_HOME},   {"End", platform::KEY_END},       {"PgUp", platform::KEY_PGUP},
-      {"PgDn", platform::KEY_PGDN},   {"Up", platform::KEY_UP},         {"Down", platform::KEY_DOWN},
-      {"Left", platform::KEY_LEFT},   {"Right", platform::KEY_RIGHT},   {"F1", 0x3B00},
-      {"F2", 0x3C00},                 {"f10", 0x4400},                  {"Alt+X", platform::KEY_ALT_X},
+      {"Enter", platform::KEY_ENTER},
+      {"escape", platform::KEY_ESCAPE},
+      {"Backspace", platform::KEY_BACKSPACE},
+      {"Tab", platform::KEY_TAB},
+      {"Delete", platform::KEY_DELETE},
+      {"Insert", platform::KEY_INSERT},
+      {"Home", platform::KEY_HOME},
+      {"End", platform::KEY_END},
+      {"PgUp", platform::KEY_PGUP},
+      {"PgDn", platform::KEY_PGDN},
+      {"Up", platform::KEY_UP},
+      {"Down", platform::KEY_DOWN},
+      {"Left", platform::KEY_LEFT},
+      {"Right", platform::KEY_RIGHT},
+      {"F1", 0x3B00},
+      {"F2", 0x3C00},
+      {"f10", 0x4400},
+      {"Alt+X", platform::KEY_ALT_X},
   };
   for (const Case& c : names) EXPECT_EQ(platform::bios_code_for_key_name(c.name), c.code) << c.name;
   for (const char* bad : {"", "F0", "F11", "F", "Alt+Y", "Enterx"})
     EXPECT_FALSE(platform::bios_code_for_key_name(bad)) << bad;
 
-  const Case characters[] = {{"a", 0x1E61}, {"A", 0x1E41}, {"1", 0x0231}, {"!", 0x0221}, {"0", 0x0B30},
-                             {"=", 0x0D3D}, {"m", 0x326D}, {"/", 0x352F}, {"\\", 0x2B5C}, {"~", 0x297E},
-                             {" ", 0x3920}, {"\"", 0x2822}};
+  const Case characters[] = {{"a", 0x1E61},  {"A", 0x1E41}, {"1", 0x0231}, {"!", 0x0221},
+                             {"0", 0x0B30},  {"=", 0x0D3D}, {"m", 0x326D}, {"/", 0x352F},
+                             {"\\", 0x2B5C}, {"~", 0x297E}, {" ", 0x3920}, {"\"", 0x2822}};
   for (const Case& c : characters)
     EXPECT_EQ(platform::bios_code_for_character(static_cast<unsigned char>(c.name[0])), c.code) << c.name;
   for (const unsigned char bad : {0x00, 0x09, 0x0D, 0x1F, 0x7F, 0x80, 0xF8})

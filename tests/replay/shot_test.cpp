@@ -19,7 +19,8 @@ struct Png {
   int width = 0, height = 0;
   std::vector<uint8_t> rgb;
   std::array<int, 3> at(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
 };
@@ -81,12 +82,13 @@ TEST_F(Shot, UnwritableShotIsAScriptErrorAndLeavesNoFile) {
 
 TEST_F(Shot, TextModeHasNoPicture) {
   std::string errors;
-  EXPECT_EQ(replay("shot a.png\n",
-                   [](Machine& m, ReplayBackend&) {
-                     for (;;) m.keyboard.key_waiting();
-                     return 1;
-                   },
-                   &errors),
+  EXPECT_EQ(replay(
+                "shot a.png\n",
+                [](Machine& m, ReplayBackend&) {
+                  for (;;) m.keyboard.key_waiting();
+                  return 1;
+                },
+                &errors),
             3);
   EXPECT_NE(errors.find("text mode"), std::string::npos) << errors;
   EXPECT_FALSE(std::filesystem::exists("a.png"));

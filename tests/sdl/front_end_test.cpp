@@ -17,10 +17,16 @@ TEST(Viewport, WholeMultiplesCentredAt4To3) {
     Viewport expected;
   };
   const Case cases[] = {
-      {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},   {1300, 1000, {10, 20, 1280, 960}},
-      {1920, 1080, {320, 60, 1280, 960}}, {2000, 960, {360, 0, 1280, 960}}, {1279, 959, {319, 239, 640, 480}},
+      {640, 480, {0, 0, 640, 480}},
+      {1280, 960, {0, 0, 1280, 960}},
+      {1300, 1000, {10, 20, 1280, 960}},
+      {1920, 1080, {320, 60, 1280, 960}},
+      {2000, 960, {360, 0, 1280, 960}},
+      {1279, 959, {319, 239, 640, 480}},
       // Smaller than the VGA screen: the largest 4:3 rectangle that fits.
-      {320, 480, {0, 120, 320, 240}},     {400, 300, {0, 0, 400, 300}},     {1, 1, {0, 0, 1, 1}},
+      {320, 480, {0, 120, 320, 240}},
+      {400, 300, {0, 0, 400, 300}},
+      {1, 1, {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     const Viewport v = platform::sdl::viewport_for(c.window_width, c.window_height);
@@ -72,18 +78,30 @@ TEST(SdlKeys, KeysThatAreNotText) {
     int code;  // -1: no stroke
   };
   const Case cases[] = {
-      {SDLK_RETURN, 0, platform::KEY_ENTER},      {SDLK_KP_ENTER, 0, platform::KEY_ENTER},
-      {SDLK_ESCAPE, 0, platform::KEY_ESCAPE},     {SDLK_BACKSPACE, 0, platform::KEY_BACKSPACE},
-      {SDLK_TAB, 0, platform::KEY_TAB},           {SDLK_UP, 0, platform::KEY_UP},
-      {SDLK_DOWN, KMOD_SHIFT, platform::KEY_DOWN}, {SDLK_LEFT, 0, platform::KEY_LEFT},
-      {SDLK_RIGHT, 0, platform::KEY_RIGHT},       {SDLK_HOME, 0, platform::KEY_HOME},
-      {SDLK_END, 0, platform::KEY_END},           {SDLK_PAGEUP, 0, platform::KEY_PGUP},
-      {SDLK_PAGEDOWN, 0, platform::KEY_PGDN},     {SDLK_INSERT, 0, platform::KEY_INSERT},
-      {SDLK_DELETE, 0, platform::KEY_DELETE},     {SDLK_F1, 0, 0x3B00},
-      {SDLK_F5, 0, 0x3F00},                       {SDLK_F10, 0, 0x4400},
-      {SDLK_F11, 0, -1},                          {SDLK_x, KMOD_LALT, platform::KEY_ALT_X},
-      {SDLK_x, KMOD_RALT, platform::KEY_ALT_X},   {SDLK_y, KMOD_LALT, -1},
-      {SDLK_x, 0, -1},                            {SDLK_a, 0, -1},
+      {SDLK_RETURN, 0, platform::KEY_ENTER},
+      {SDLK_KP_ENTER, 0, platform::KEY_ENTER},
+      {SDLK_ESCAPE, 0, platform::KEY_ESCAPE},
+      {SDLK_BACKSPACE, 0, platform::KEY_BACKSPACE},
+      {SDLK_TAB, 0, platform::KEY_TAB},
+      {SDLK_UP, 0, platform::KEY_UP},
+      {SDLK_DOWN, KMOD_SHIFT, platform::KEY_DOWN},
+      {SDLK_LEFT, 0, platform::KEY_LEFT},
+      {SDLK_RIGHT, 0, platform::KEY_RIGHT},
+      {SDLK_HOME, 0, platform::KEY_HOME},
+      {SDLK_END, 0, platform::KEY_END},
+      {SDLK_PAGEUP, 0, platform::KEY_PGUP},
+      {SDLK_PAGEDOWN, 0, platform::KEY_PGDN},
+      {SDLK_INSERT, 0, platform::KEY_INSERT},
+      {SDLK_DELETE, 0, platform::KEY_DELETE},
+      {SDLK_F1, 0, 0x3B00},
+      {SDLK_F5, 0, 0x3F00},
+      {SDLK_F10, 0, 0x4400},
+      {SDLK_F11, 0, -1},
+      {SDLK_x, KMOD_LALT, platform::KEY_ALT_X},
+      {SDLK_x, KMOD_RALT, platform::KEY_ALT_X},
+      {SDLK_y, KMOD_LALT, -1},
+      {SDLK_x, 0, -1},
+      {SDLK_a, 0, -1},
   };
   for (const Case& c : cases) {
     const std::optional<uint16_t> code = platform::sdl::bios_code_for_sdl_key(c.key, c.modifiers);
