@@ -1,0 +1,20 @@
+// The colour list "vexa.col" and the texture list "vexa.tex": one entry a
+// line, a word and three numbers, read afresh into the choice list each
+// time a chooser opens.
+#pragma once
+
+#include <cstdio>
+
+namespace shell {
+
+struct Modeller;
+struct ChoiceList;
+
+// Reads the file `name` (a bare name: the current directory) into the choice
+// list from entry 0 and returns the number of entries; 0, with "%s open
+// error" on the status line, when it cannot be opened.
+int read_choice_file(Modeller& m, const char* name);
+// The reading itself, from an open text stream.
+int read_choice_lines(ChoiceList& list, std::FILE* file);
+
+}  // namespace shell
