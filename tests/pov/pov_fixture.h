@@ -5,8 +5,9 @@
 // kept, to look at the files and pictures a test made.
 //
 // add() makes a shape whose extent is exactly the half sizes and centre it is
-// given: its mesh is the cube -1..1, scaled by the half sizes and moved to the
-// centre, and its bbox is the same box (as the last drawing would leave it).
+// given: two triangles reaching the corners of the cube -1..1, scaled by the
+// half sizes and moved to the centre; its bbox is the same box (as the last
+// drawing would leave it).
 #pragma once
 
 #include <gtest/gtest.h>
