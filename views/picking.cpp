@@ -265,7 +265,11 @@ int zoom_to_rectangle(Modeller& m) {
     if (pointer.b == 2) selecting = false;
   }
   if (w == 0.0f) return 0;
-  m.scene.zoom = std::fabs(w0 / w) * m.scene.zoom;
+  // Zooming again and again into a sliver of a pixel runs out of floats; the
+  // zoom then stays as it was.
+  float zoom = std::fabs(w0 / w) * m.scene.zoom;
+  if (!std::isfinite(zoom)) return 0;
+  m.scene.zoom = zoom;
   float cx = box[0] + (box[1] - box[0]) * 0.5f;
   float cy = box[3] + (box[2] - box[3]) * 0.5f;
   float cz = box[4] + (box[5] - box[4]) * 0.5f;
