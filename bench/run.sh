@@ -3,7 +3,8 @@
 # build-bench/ at the top of the repository (or $BENCH_BUILD_DIR), generates
 # closed torus side files of 10 000, 100 000 and 1 000 000 triangles, and
 # times the bare pass and vexa2pov on each, smoothing at 60, with ellipsoid
-# and with box (-b) bounding. Prints the best of $BENCH_RUNS runs (default 3).
+# and with box (-b) bounding. Prints the best of $BENCH_RUNS runs (default 3;
+# three and ten times as many for the shorter inputs).
 #
 # Targets: at 1 000 000 triangles vexa2pov takes at most 2x the bare pass;
 # each tenfold increase of input costs at most 14x the time; peak memory stays
@@ -58,8 +59,12 @@ for mode in ellipsoid box; do
   previous=""
   growth=""
   for n in $sizes; do
-    bare=$(best_of "$runs" "$bin/bench_bare_pass" "$data/torus$n.ptx" "$data/out.pov" -s)
-    conv=$(best_of "$runs" "$bin/vexa2pov" "$data/torus$n.ptx" "$data/out.pov" -s60 $option)
+    # Short runs are the noisiest: take the best of more of them.
+    tries=$runs
+    [ "$n" -lt 1000000 ] && tries=$((runs * 3))
+    [ "$n" -lt 100000 ] && tries=$((runs * 10))
+    bare=$(best_of "$tries" "$bin/bench_bare_pass" "$data/torus$n.ptx" "$data/out.pov" -s)
+    conv=$(best_of "$tries" "$bin/vexa2pov" "$data/torus$n.ptx" "$data/out.pov" -s60 $option)
     bt=${bare% *}; ct=${conv% *}; kb=${conv#* }
     ratio=$(awk "BEGIN{printf \"%.2f\", $ct / $bt}")
     per=$(awk "BEGIN{printf \"%.0f\", $kb * 1024 / $n}")
