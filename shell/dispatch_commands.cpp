@@ -28,21 +28,7 @@ bool is_primitive_code(int code) {
   return !(code >= 62 && code <= 64) && !(code >= 67 && code <= 70);
 }
 
-bool has_rotation(const model::Shape& shape) {
-  return shape.rotation_x != 0 || shape.rotation_y != 0 || shape.rotation_z != 0;
-}
-
-bool strictly_inside(const IconButton& area, int x, int y) {
-  return x > area.x1 && x < area.x2 && y > area.y1 && y < area.y2;
-}
-
-void wait_buttons_released(Modeller& m) {
-  int x, y, b;
-  do m.mouse.read(x, y, b);
-  while (b != 0);
-}
-
-void draw_toggle(Modeller& m, int slot, bool on) { draw_button(m, m.icons[slot], on ? 0 : 1); }
+void draw_toggle(Modeller& m, int slot, bool on) { draw_button(m, m.icons[slot], on ? BUTTON_PRESSED : BUTTON_RAISED); }
 
 void set_auto_redraw(Modeller& m) {
   m.shell.auto_redraw = true;
@@ -51,14 +37,14 @@ void set_auto_redraw(Modeller& m) {
 
 void rectangle_scaling(Modeller& m, const LoopState& loop) {
   const model::Shape& shape = m.scene.shapes[m.scene.active_shape];
-  if (has_rotation(shape)) {
+  if (views::has_rotation(shape)) {
     show_status(m, "Use R-M-S Button to scale rotated shape");
     m.shell.redraw_pending = true;
-  } else if (strictly_inside(m.icons[SLOT_VIEW_AREA], loop.x, loop.y)) {
+  } else if (views::strictly_inside(m.icons[SLOT_VIEW_AREA], loop.x, loop.y)) {
     views::scale_by_rectangle(m);
     m.shell.redraw_pending = true;
   }
-  wait_buttons_released(m);
+  views::wait_buttons_released(m);
 }
 
 void open_rms_panel(Modeller& m) {
@@ -121,7 +107,7 @@ void dispatch_left_or_right(Modeller& m, LoopState& loop, int code) {
   if (code == SLOT_ARM_MOVE && left) {
     m.shell.move_armed = true;
     key = 't';
-    draw_button(m, m.icons[SLOT_ARM_MOVE], 0);
+    draw_button(m, m.icons[SLOT_ARM_MOVE], BUTTON_PRESSED);
   }
   if (((code == SLOT_MOVE_BOX || code == SLOT_ARM_MOVE || m.shell.move_armed) && left) || key == 'T' || key == 't') {
     key = NO_KEY;
@@ -131,7 +117,7 @@ void dispatch_left_or_right(Modeller& m, LoopState& loop, int code) {
   if (code == SLOT_REDRAW && right) {
     m.shell.group_filter = !m.shell.group_filter;
     m.icons[SLOT_REDRAW].colour = static_cast<int16_t>(m.shell.group_filter ? 9 : 3);
-    draw_button(m, m.icons[SLOT_REDRAW], 1);
+    draw_button(m, m.icons[SLOT_REDRAW], BUTTON_RAISED);
   }
 }
 

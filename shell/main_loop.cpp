@@ -51,13 +51,13 @@ void hover_three_view(Modeller& m, int code) {
 void update_all_frames(Modeller&) {}
 
 void main_loop_prologue(Modeller& m) {
-  draw_button(m, m.icons[SLOT_AUTO_REDRAW], 0);
-  draw_button(m, m.icons[SLOT_AUTO_COLOUR], 1);
+  draw_button(m, m.icons[SLOT_AUTO_REDRAW], BUTTON_PRESSED);
+  draw_button(m, m.icons[SLOT_AUTO_COLOUR], BUTTON_RAISED);
   views::select_view_area(m, m.view.view_mode);
   views::redraw_views(m);
   IconButton& group_label = m.icons[SLOT_GROUP_LABEL];
   model::set_text(group_label.label, m.scene.groups[static_cast<std::size_t>(m.scene.current_group)].name);
-  draw_button(m, group_label, 1);
+  draw_button(m, group_label, BUTTON_RAISED);
 }
 
 void run_main_loop_pass(Modeller& m, LoopState& loop) {
@@ -104,7 +104,7 @@ void dispatch(Modeller& m, LoopState& loop, int slot, int code) {
 
   if (loop.b == 1 || loop.b == 3) dispatch_left_or_both(m, loop, code);
   if (loop.b == 1 || loop.b == 2) {
-    if (m.icons[slot].state != BUTTON_AREA) draw_button(m, m.icons[slot], 0);
+    if (m.icons[slot].state != BUTTON_AREA) draw_button(m, m.icons[slot], BUTTON_PRESSED);
     dispatch_left_or_right(m, loop, code);
   }
   if ((code == SLOT_REDRAW || (m.shell.redraw_pending && m.shell.auto_redraw)) && m.scene.shape_count != 0) {
@@ -117,7 +117,7 @@ void dispatch(Modeller& m, LoopState& loop, int slot, int code) {
   // raised again, also a toggle that was just drawn pressed; that is how the
   // screen always looked.
   const IconButton& record = m.icons[slot];
-  if (record.state != BUTTON_AREA && record.state != BUTTON_INACTIVE) draw_button(m, record, 1);
+  if (record.state != BUTTON_AREA && record.state != BUTTON_INACTIVE) draw_button(m, record, BUTTON_RAISED);
 }
 
 }  // namespace shell

@@ -81,7 +81,7 @@ void print_group_name(Modeller& m) {
 void update_group_label(Modeller& m) {
   IconButton& label = m.icons[SLOT_GROUP_LABEL];
   model::set_text(label.label, current_group(m).name);
-  draw_button(m, label, 1);
+  draw_button(m, label, BUTTON_RAISED);
   print_group_name(m);
 }
 

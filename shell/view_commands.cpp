@@ -64,7 +64,7 @@ void show_zoom(Modeller& m, bool blank_first) {
   m.vga.out_textf("%.2f", static_cast<double>(m.scene.zoom));
 }
 
-void draw_view_area(Modeller& m) { draw_button(m, m.icons[SLOT_VIEW_AREA], 1); }
+void draw_view_area(Modeller& m) { draw_button(m, m.icons[SLOT_VIEW_AREA], BUTTON_RAISED); }
 
 void draw_scene_in_view_area(Modeller& m) { views::draw_scene(m, m.icons[SLOT_VIEW_AREA], nullptr); }
 
@@ -77,7 +77,7 @@ void toggle_marker_in_window(Modeller& m, int slot) {
 void set_view_buttons(Modeller& m, int code) {
   for (int slot : VIEW_BUTTONS) {
     m.icons[slot].colour = static_cast<int16_t>(slot == code ? 8 : 6);
-    draw_button(m, m.icons[slot], 1);
+    draw_button(m, m.icons[slot], BUTTON_RAISED);
   }
 }
 
@@ -107,11 +107,11 @@ void three_views(Modeller& m) {
   m.view.three_view = true;
   set_view_buttons(m, SLOT_THREE_VIEWS);
   show_zoom(m, true);
-  draw_button(m, m.icons[SLOT_SINGLE_WINDOW], 1);
+  draw_button(m, m.icons[SLOT_SINGLE_WINDOW], BUTTON_RAISED);
   m.icons[SLOT_SINGLE_WINDOW].state = BUTTON_INACTIVE;
   for (int slot = SLOT_XY_WINDOW; slot <= SLOT_ZY_WINDOW; ++slot) m.icons[slot].state = BUTTON_AREA;
   m.icons.view_area_slot = SLOT_XY_WINDOW;
-  for (int slot = SLOT_XY_WINDOW; slot <= SLOT_ZY_WINDOW; ++slot) draw_button(m, m.icons[slot], 1);
+  for (int slot = SLOT_XY_WINDOW; slot <= SLOT_ZY_WINDOW; ++slot) draw_button(m, m.icons[slot], BUTTON_RAISED);
   if (m.scene.shape_count != 0) {
     for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
       m.view.view_mode = static_cast<int16_t>(view);

@@ -57,7 +57,7 @@ struct Panel {
   void set_buttons(uint16_t state) {
     for (int slot : PANEL_BUTTONS) {
       m.icons[slot].state = state;
-      if (state != shell::BUTTON_INACTIVE) shell::draw_button(m, m.icons[slot], 1);
+      if (state != shell::BUTTON_INACTIVE) shell::draw_button(m, m.icons[slot], shell::BUTTON_RAISED);
     }
   }
 

@@ -29,8 +29,6 @@ const shell::IconButton& area(const Modeller& m) { return m.icons[shell::SLOT_VI
 
 void toggle_drag_box(Modeller& m) { toggle_selection_marker(m, area(m), 0); }
 
-bool strictly_inside(const shell::IconButton& a, int x, int y) { return x > a.x1 && x < a.x2 && y > a.y1 && y < a.y2; }
-
 // A scene value to a pointer position, kept inside what a mouse can reach.
 int to_pointer(float value) {
   if (!(value > -10000.0f)) return -10000;
@@ -60,15 +58,17 @@ struct PointerEvents {
   }
 };
 
+}  // namespace
+
+bool strictly_inside(const shell::IconButton& a, int x, int y) { return x > a.x1 && x < a.x2 && y > a.y1 && y < a.y2; }
+
+bool has_rotation(const model::Shape& s) { return s.rotation_x != 0 || s.rotation_y != 0 || s.rotation_z != 0; }
+
 void wait_buttons_released(Modeller& m) {
   int x, y, b;
   do m.mouse.read(x, y, b);
   while (b != 0);
 }
-
-bool has_rotation(const model::Shape& s) { return s.rotation_x != 0 || s.rotation_y != 0 || s.rotation_z != 0; }
-
-}  // namespace
 
 float screen_to_u(const Modeller& m, int px) {
   return (static_cast<float>(px) - m.view.screen_origin_x) / m.scene.zoom;
@@ -100,7 +100,7 @@ void pick_shape(Modeller& m, int px, int py) {
 
 void move_shape_by_drag(Modeller& m, int px, int py, int buttons) {
   model::Shape& shape = m.scene.shapes[m.scene.active_shape];
-  shell::draw_button(m, m.icons[shell::SLOT_ARM_MOVE], 0);
+  shell::draw_button(m, m.icons[shell::SLOT_ARM_MOVE], shell::BUTTON_PRESSED);
   if (has_rotation(shape) && shape.orbital == model::ORBITAL) {
     shell::show_status(m, "Move not authorized with Orbital rotation (Press a key)");
     shell::wait_acknowledge(m);
@@ -155,7 +155,7 @@ void move_shape_by_drag(Modeller& m, int px, int py, int buttons) {
       }
     }
   }
-  shell::draw_button(m, m.icons[shell::SLOT_ARM_MOVE], 1);
+  shell::draw_button(m, m.icons[shell::SLOT_ARM_MOVE], shell::BUTTON_RAISED);
   wait_buttons_released(m);
 }
 

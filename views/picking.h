@@ -4,9 +4,12 @@
 // drawn with the XOR selection marker so it moves without a redraw.
 #pragma once
 
+#include "model/scene.h"
+
 namespace shell {
 struct Modeller;
-}
+struct IconButton;
+}  // namespace shell
 
 namespace views {
 
@@ -24,6 +27,12 @@ void scale_by_rectangle(shell::Modeller& m);
 int zoom_to_rectangle(shell::Modeller& m);
 // The information window of the active shape, with renaming.
 void show_shape_info(shell::Modeller& m);
+
+// The tests these operations share with the main loop's own checks.
+bool strictly_inside(const shell::IconButton& area, int x, int y);
+bool has_rotation(const model::Shape& shape);
+// Polls the mouse until no button is held.
+void wait_buttons_released(shell::Modeller& m);
 
 // Screen to scene in the current view: (px - ox) / zoom and (oy - py) / zoom.
 float screen_to_u(const shell::Modeller& m, int px);
