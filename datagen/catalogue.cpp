@@ -37,13 +37,15 @@ Mesh pyramid() { return pyramid_mesh(R); }
 Mesh torus() { return torus_mesh(35, 15, 12, 6); }
 
 // A group instance: a little group of three shapes, a cube, a pyramid and a
-// diamond, 40 units across.
+// diamond. It spans exactly one unit on every axis: an instance is created at
+// scale 1.0 and written to POV-Ray scaled by twice its half extents, so a
+// unit marker shows and renders its group at the group's own size.
 Mesh group_marker() {
   Mesh m = box_mesh({-20, -20, -10}, {0, 0, 10});
   Mesh pyramid = translated(pyramid_mesh(10), {10, -10, 0});
   m.append(pyramid);
   m.append(octahedron_mesh({-5, 12, 0}, 8, 8, 8));
-  return m;
+  return scaled(m, {1.0 / 40, 1.0 / 40, 1.0 / 20});
 }
 
 // A light: a small diamond with six rays along the axes, each a thin

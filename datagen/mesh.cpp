@@ -194,4 +194,12 @@ Mesh translated(const Mesh& mesh, const Point& d) {
   return m;
 }
 
+Mesh scaled(const Mesh& mesh, const Point& k) {
+  Mesh m;
+  for (const Triangle& t : mesh.triangles())
+    m.add({t[0].x * k.x, t[0].y * k.y, t[0].z * k.z}, {t[1].x * k.x, t[1].y * k.y, t[1].z * k.z},
+          {t[2].x * k.x, t[2].y * k.y, t[2].z * k.z});
+  return m;
+}
+
 }  // namespace datagen

@@ -61,5 +61,7 @@ Mesh octahedron_mesh(const Point& centre, double rx, double ry, double rz);
 
 // Moves every vertex by d.
 Mesh translated(const Mesh& mesh, const Point& d);
+// Multiplies every vertex by k, axis by axis.
+Mesh scaled(const Mesh& mesh, const Point& k);
 
 }  // namespace datagen

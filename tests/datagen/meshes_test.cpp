@@ -32,7 +32,8 @@ const Expected CATALOGUE[] = {
     {"vexa_obj.012", {0, 50, 50}, 2, 32, false},     // plane across X
     {"vexa_obj.013", {50, 50, 50}, 6, 6, true},      // pyramid
     {"vexa_obj.014", {50, 15, 50}, 100, 150, true},  // torus: outer radius 50, tube 15
-    {"vexa_obj.017", {0, 0, 0}, 4, 60, false},       // markers: any size, small
+    {"vexa_obj.017", {0.5, 0.5, 0.5}, 4, 60, false},  // group instance: one unit, its POV scale 1
+    // the other markers: any size, small
     {"vexa_obj.027", {0, 0, 0}, 4, 60, false},      {"vexa_obj.028", {0, 0, 0}, 4, 60, false},
     {"vexa_obj.029", {0, 0, 0}, 4, 60, false},
 };
