@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
+#include "shell/view_commands.h"
 #include "tests/mainloop/loop_fixture.h"
 
 namespace {
@@ -142,6 +143,27 @@ TEST_F(LoopTest, ArmedMoveStoresTheKeyAndWaitsForTheViewArea) {
   ASSERT_TRUE(run_loop());
   EXPECT_TRUE(m.shell.move_armed);  // the click on 99 is outside the view area
   EXPECT_EQ(loop.stored_key, shell::NO_KEY);
+}
+
+TEST_F(LoopTest, PanelAndCornerScalingRefuseWhatTheyCannotHandle) {
+  int blob = add_shape("BloP1", {-1, 1, -1, 1, -1, 1}, 0, model::SHAPE_BLOB_PLUS);
+  loop_test::Point p = button(96);
+  script().move(p.x, p.y).press();
+  uint32_t start = t.backend.now;
+  ASSERT_TRUE(run_loop());
+  // The message's pause, and no panel waiting: the pass ran to its end.
+  EXPECT_GE(t.backend.now - start, 1000u);
+  EXPECT_EQ(loop.prev_b, 1);
+  script().release();
+
+  m.scene.shapes[static_cast<std::size_t>(blob)].kind = model::SHAPE_CUBE;
+  m.scene.shapes[static_cast<std::size_t>(blob)].rotation_z = 10;
+  shell::place_shape_handles(m);
+  loop_test::Point corner = centre(m.icons[103]);
+  script().move(corner.x, corner.y).press();
+  ASSERT_TRUE(run_loop());
+  EXPECT_EQ(text(28, 15, 39), "Use R-M-S Button to scale rotated shape");
+  EXPECT_FLOAT_EQ(m.scene.shapes[static_cast<std::size_t>(blob)].scale_x, 1.0f);
 }
 
 }  // namespace
