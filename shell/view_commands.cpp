@@ -3,7 +3,6 @@
 // to three views and back returns the zoom to its value.
 #include "shell/view_commands.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -46,7 +45,6 @@ int16_t to_button_coordinate(float value) {
 }  // namespace
 
 int leading_integer(const char* text) {
-  errno = 0;
   long value = std::strtol(text, nullptr, 10);
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
