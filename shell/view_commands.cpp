@@ -11,6 +11,7 @@
 #include "shell/buttons.h"
 #include "shell/modeller.h"
 #include "shell/pictures.h"
+#include "shell/pointer_guard.h"
 #include "shell/status_line.h"
 #include "views/draw.h"
 #include "views/picking.h"
@@ -146,14 +147,15 @@ void isometric_view(Modeller& m) {
   draw_scene_in_view_area(m);
   m.view.full_draw = false;
   show_status(m, "Use R-M-S Only, just for see (XY) with this version");
-  m.mouse.hide();
-  bool saved = save_screen_rectangle(m, 68, 265, 400, 434);
-  m.mouse.show();
+  bool saved;
+  {
+    PointerHidden hidden(m.mouse);
+    saved = save_screen_rectangle(m, 68, 265, 400, 434);
+  }
   wait_acknowledge(m);
   if (saved) {
-    m.mouse.hide();
+    PointerHidden hidden(m.mouse);
     restore_screen_rectangle(m, 68, 265);
-    m.mouse.show();
   }
 }
 
