@@ -3,8 +3,10 @@
 //
 // Faithful: at most 10000 lines are copied; a line longer than the 250-byte
 // read is copied whole, in pieces. Guarded: a file cut at that limit is said so
-// on the status line (it used to be cut silently), and the file is opened for
-// reading only, so a read-only definition file is not taken for a missing one.
+// on the status line for a second (it used to be cut silently; the writer goes
+// on without a key, as it always did past a long file), and the file is opened
+// for reading only, so a read-only definition file is not taken for a missing
+// one.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int SDF_MAX_LINES = 10000;
 constexpr int SDF_READ_SIZE = 250;
+constexpr int CUT_MESSAGE_MS = 1000;
 
 }  // namespace
 
@@ -44,8 +47,7 @@ void write_extra_body(shell::Modeller& m, PovText& out, int shape, bool inverse)
   const bool cut = lines == SDF_MAX_LINES && std::fgetc(file.get()) != EOF;
   file.reset();
   if (cut) {
-    shell::show_status(m, "%s : cut after %i lines (Press a Key)", name.c_str(), SDF_MAX_LINES);
-    shell::wait_key(m);
+    shell::show_status_for(m, CUT_MESSAGE_MS, "%s : cut after %i lines", name.c_str(), SDF_MAX_LINES);
   }
   out.add("\n\tscale < %.5f %.5f %.5f>", m.pov.extent.hx, m.pov.extent.hy, m.pov.extent.hz);
   close_body(m, out, shape, inverse);

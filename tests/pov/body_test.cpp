@@ -201,15 +201,16 @@ TEST_F(ExtraShapeTest, LongLinesAreCopiedWhole) {
   EXPECT_EQ(body(extra()), "\nunion {\n" + line + "\nlast" + closing);
 }
 
-TEST_F(ExtraShapeTest, TheCopyStopsAfter10000LinesAndSaysSo) {
+TEST_F(ExtraShapeTest, TheCopyStopsAfter10000LinesAndSaysSoWithoutWaitingForAKey) {
   std::string text;
   for (int i = 0; i < 10002; ++i) text += "l" + std::to_string(i) + "\n";
   write_file("plane.sdf", text);
-  t.backend.key(platform::KEY_ENTER);
+  // No key is scripted: a wait for one would end the session here.
   const std::string out = body(extra());
   EXPECT_NE(out.find("\nl9999\n" + closing), std::string::npos);
   EXPECT_EQ(out.find("l10000"), std::string::npos);
-  EXPECT_EQ(status(), "plane.sdf : cut after 10000 lines (Press a Key)");
+  EXPECT_EQ(status(), "plane.sdf : cut after 10000 lines");
+  EXPECT_GE(t.backend.now, 1000u) << "the message stays for a second";
 }
 
 TEST_F(ExtraShapeTest, ExactlyTenThousandLinesAreNotCut) {
