@@ -1,6 +1,8 @@
 // The graphics font file: parsing untrusted bytes, choosing a font, drawing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -102,7 +104,11 @@ class FontDrawing : public ::testing::Test {
  protected:
   tests::FakeMachine t;
   platform::Vga& vga = t.machine.vga;
-  std::string path = testing::TempDir() + "vexa_font_test.fon";
+  // One file per test and process: ctest runs the tests of this fixture, and
+  // of other build folders, side by side.
+  std::string path = testing::TempDir() + "vexa_font_" +
+                     testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                     std::to_string(getpid()) + ".fon";
 
   bool register_bytes(const std::vector<uint8_t>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -1,8 +1,13 @@
 // Start-up, the main screen and one run of the program, in a folder that
-// holds a small icon table of its own.
+// holds a small icon table of its own; and the scene store's start values,
+// triangle blocks, New-scene reset and group reset that start-up relies on.
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/groups.h"
+#include "model/scene.h"
 #include "platform/screen.h"
 #include "shell/icon_table.h"
 #include "shell/program.h"
@@ -162,6 +167,194 @@ TEST_F(StartupTest, OneRunEndsWhenTheExitIsConfirmed) {
   EXPECT_TRUE(backend.script_done());
   EXPECT_EQ(machine.vga.mode(), platform::VideoMode::Text);
   EXPECT_EQ(backend.console_text, "");
+}
+
+// A scene whose every slot and group holds values no reset gives.
+std::unique_ptr<model::Scene> dirty_scene() {
+  auto scene = std::make_unique<model::Scene>();
+  for (model::Shape& shape : scene->shapes) {
+    model::set_text(shape.name, "Old");
+    model::set_text(shape.texture_name, "Stone");
+    shape.kind = model::SHAPE_TORUS;
+    shape.colour_index = 5;
+    shape.alpha = 0.5f;
+    shape.texture_value = 3.0f;
+    shape.rotation_x = shape.rotation_y = shape.rotation_z = 45;
+    shape.scale_x = shape.scale_y = shape.scale_z = 2.0f;
+    shape.translation_x = shape.translation_y = shape.translation_z = 7.0f;
+    shape.orbital = model::ORBITAL;
+    shape.hidden = 1;
+    shape.group = 9;
+    shape.first_triangle = 10, shape.end_triangle = 20;
+  }
+  for (model::Group& group : scene->groups) {
+    model::set_text(group.name, "Old");
+    group.list.fill(7);
+    group.flag = 1;
+  }
+  scene->shape_count = 160;
+  scene->active_shape = scene->camera_shape = scene->lookat_shape = 3;
+  scene->triangle_count = 900;
+  scene->zoom = 12.0f;
+  scene->view_pan = {1.0f, 2.0f, 3.0f};
+  scene->name_counter = 8;
+  scene->current_group = 4;
+  scene->current_colour = 6;
+  scene->auto_colour = 1;
+  return scene;
+}
+
+// The values reset_shape_slot gives, whatever the slot held.
+void expect_slot_defaults(const model::Shape& shape) {
+  EXPECT_STREQ(shape.texture_name, "No");
+  EXPECT_EQ(shape.texture_value, 255.0f);
+  EXPECT_EQ(shape.rotation_x, 0);
+  EXPECT_EQ(shape.rotation_y, 0);
+  EXPECT_EQ(shape.rotation_z, 0);
+  EXPECT_EQ(shape.scale_x, 1.0f);
+  EXPECT_EQ(shape.scale_y, 1.0f);
+  EXPECT_EQ(shape.scale_z, 1.0f);
+  EXPECT_EQ(shape.translation_x, 0.0f);
+  EXPECT_EQ(shape.translation_y, 0.0f);
+  EXPECT_EQ(shape.translation_z, 0.0f);
+  EXPECT_EQ(shape.orbital, 0);
+  EXPECT_EQ(shape.hidden, 0);
+  EXPECT_EQ(shape.group, 0);
+}
+
+TEST(SceneStore, StartValues) {
+  auto scene = dirty_scene();
+  model::give_start_values(*scene);
+  for (int slot = 0; slot < model::SHAPE_TABLE_SIZE; ++slot) {
+    SCOPED_TRACE(slot);
+    const model::Shape& shape = scene->shapes[static_cast<std::size_t>(slot)];
+    expect_slot_defaults(shape);
+    EXPECT_EQ(shape.alpha, 0.0f);
+  }
+  const model::Shape& reserved = scene->shapes[0];
+  EXPECT_STREQ(reserved.name, "Reserved");
+  EXPECT_EQ(reserved.colour_index, 2);
+  EXPECT_EQ(reserved.kind, model::SHAPE_NONE);
+  EXPECT_EQ(reserved.first_triangle, 0);
+  EXPECT_EQ(reserved.end_triangle, 0);
+  // Only slot 0 is named; the others keep the zero state of a fresh program.
+  EXPECT_STREQ(scene->shapes[1].name, "Old");
+  EXPECT_EQ(scene->zoom, 50.0f);
+  EXPECT_EQ(scene->current_colour, 1);
+  EXPECT_EQ(scene->auto_colour, 0);
+  EXPECT_EQ(scene->current_group, 0);
+  EXPECT_EQ(scene->shape_count, 0);
+  EXPECT_EQ(scene->active_shape, 0);
+}
+
+TEST(SceneStore, BlocksGiveTheCapacityAndTheFastDrawThreshold) {
+  const struct {
+    int wanted;
+    unsigned capacity;
+    int threshold;
+  } CASES[] = {{10, 12000, 6000}, {3, 3600, 1800}, {1, 1200, 600}};
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.wanted);
+    auto scene = std::make_unique<model::Scene>();
+    model::claim_triangle_blocks(*scene, c.wanted);
+    EXPECT_EQ(scene->block_count, c.wanted);
+    EXPECT_EQ(scene->triangle_capacity(), c.capacity);
+    EXPECT_EQ(scene->fastdraw_threshold, c.threshold);
+  }
+}
+
+TEST(SceneStore, TriangleAtCrossesBlocksAt1200) {
+  auto scene = std::make_unique<model::Scene>();
+  model::claim_triangle_blocks(*scene, model::MAX_TRIANGLE_BLOCKS);
+  model::TriangleStore& store = scene->store;
+  const struct {
+    unsigned t;
+    std::size_t block, position;
+  } CASES[] = {{0, 0, 0}, {1199, 0, 1199}, {1200, 1, 0}, {6001, 5, 1}, {11999, 9, 1199}};
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.t);
+    EXPECT_EQ(&model::triangle_at(store, c.t), &store.blocks[c.block][c.position]);
+  }
+  model::triangle_at(store, 1199).v[8] = 4.0f;
+  model::triangle_at(store, 1200).v[0] = 5.0f;
+  const model::TriangleStore& read = store;
+  EXPECT_EQ(model::triangle_at(read, 1199).v[8], 4.0f);
+  EXPECT_EQ(model::triangle_at(read, 1200).v[0], 5.0f);
+  EXPECT_EQ(model::triangle_at(read, 1198).v[8], 0.0f);
+}
+
+TEST(SceneStore, NextColourIndex) {
+  const struct {
+    int16_t auto_colour, current;
+    int background;
+    int16_t result;
+  } CASES[] = {
+      {1, 14, 15, 0},  // 15 is the background: skipped, and 15 wraps to 0
+      {1, 15, 0, 1},   // wraps to 0, the background, and goes on
+      {1, 3, 4, 5},    //
+      {1, 3, 9, 4},    //
+      {0, 7, 8, 7},    // without automatic colour the colour stays
+      {0, 15, 15, 15},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(testing::Message() << c.auto_colour << " " << c.current << " " << c.background);
+    model::Scene scene;
+    scene.auto_colour = c.auto_colour;
+    scene.current_colour = c.current;
+    EXPECT_EQ(model::next_colour_index(scene, c.background), c.result);
+    EXPECT_EQ(scene.current_colour, c.result);
+  }
+}
+
+TEST(SceneStore, NewSceneResetsTheFirst150SlotsAndTheGroups) {
+  auto scene = dirty_scene();
+  model::reset_scene(*scene);
+  for (int slot = 0; slot < model::NEW_SCENE_SLOTS; ++slot) {
+    SCOPED_TRACE(slot);
+    const model::Shape& shape = scene->shapes[static_cast<std::size_t>(slot)];
+    expect_slot_defaults(shape);
+    // Name, kind, colours and the triangle range stay.
+    EXPECT_STREQ(shape.name, "Old");
+    EXPECT_EQ(shape.kind, model::SHAPE_TORUS);
+    EXPECT_EQ(shape.colour_index, 5);
+    EXPECT_EQ(shape.alpha, 0.5f);
+    EXPECT_EQ(shape.end_triangle, 20);
+  }
+  for (int slot = model::NEW_SCENE_SLOTS; slot < model::SHAPE_TABLE_SIZE; ++slot) {
+    const model::Shape& shape = scene->shapes[static_cast<std::size_t>(slot)];
+    EXPECT_STREQ(shape.texture_name, "Stone") << slot;
+    EXPECT_EQ(shape.group, 9) << slot;
+    EXPECT_EQ(shape.scale_x, 2.0f) << slot;
+  }
+  for (int g = 0; g < model::MAX_GROUPS; ++g) {
+    const model::Group& group = scene->groups[static_cast<std::size_t>(g)];
+    EXPECT_STREQ(group.name, g == 0 ? "Master" : ("GR" + std::to_string(g)).c_str());
+    EXPECT_EQ(group.list[0], model::END_GROUP_MARKER);
+    EXPECT_EQ(group.list[1], 0);
+    EXPECT_EQ(model::group_list_length(group), 1);
+  }
+  EXPECT_EQ(scene->shape_count, 0);
+  EXPECT_EQ(scene->active_shape, 0);
+  EXPECT_EQ(scene->camera_shape, 0);
+  EXPECT_EQ(scene->lookat_shape, 0);
+  EXPECT_EQ(scene->triangle_count, 0);
+  EXPECT_EQ(scene->view_pan, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(scene->name_counter, 0);
+  EXPECT_EQ(scene->current_group, 0);
+}
+
+TEST(SceneStore, GroupResetWritesFiveBytesOfEachList) {
+  auto scene = dirty_scene();
+  model::reset_groups(*scene);
+  for (int g = 0; g < model::MAX_GROUPS; ++g) {
+    SCOPED_TRACE(g);
+    const model::Group& group = scene->groups[static_cast<std::size_t>(g)];
+    EXPECT_STREQ(group.name, g == 0 ? "Master" : ("GR" + std::to_string(g)).c_str());
+    EXPECT_EQ(group.flag, 0);
+    const uint8_t expected[6] = {model::END_GROUP_MARKER, 0, 0, 0, 0, 7};
+    EXPECT_EQ(std::memcmp(group.list.data(), expected, sizeof expected), 0);
+    EXPECT_EQ(model::group_list_length(group), 1);
+  }
 }
 
 }  // namespace
