@@ -21,6 +21,13 @@ class CommandTest : public PovTest {
   }
 };
 
+TEST_F(CommandTest, PromptAsksForTheFileName) {
+  // No name is typed: the session ends where the prompt waits for it.
+  EXPECT_THROW(shell::generate_pov_with_prompt(*m, 114), platform::SessionEnded);
+  EXPECT_EQ(status().substr(0, 29), "Input the file name to save :");  // its last blank is stripped
+  EXPECT_TRUE(std::filesystem::is_empty(folder + "/POVS"));
+}
+
 TEST_F(CommandTest, TypedNameGoesToThePovDirectory) {
   t.backend.type("car\n");
   shell::generate_pov_with_prompt(*m, 29);
@@ -46,9 +53,11 @@ TEST_F(CommandTest, EscapeCancels) {
 TEST_F(CommandTest, FailureRingsAndSaysSo) {
   m->paths.set(shell::POV_PATH, "MISSING");
   t.backend.type("car\n");
+  const uint32_t before = t.backend.now;
   shell::generate_pov_with_prompt(*m, 29);
   EXPECT_EQ(t.backend.bells, 1);
   EXPECT_EQ(status(), "POV generation error : process aborded");
+  EXPECT_GE(t.backend.now - before, 1000u) << "the message stays for a second";
 }
 
 }  // namespace
