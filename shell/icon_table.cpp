@@ -37,7 +37,8 @@ bool read_line(std::FILE* file, char (&line)[ICON_LINE_SIZE], bool& too_long) {
   std::memcpy(line, next, sizeof line);
   if (std::strchr(line, '\n') != nullptr) return true;
   int c = std::fgetc(file);
-  if (c == EOF) return true;
+  // A line of exactly 127 characters was read whole; only its end is left.
+  if (c == EOF || c == '\n') return true;
   too_long = true;
   while (c != '\n' && c != EOF) c = std::fgetc(file);
   return true;

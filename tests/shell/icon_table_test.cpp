@@ -97,12 +97,16 @@ TEST_F(IconTableTest, OverlongLabelOrLineIsReportedAndShiftsNothing) {
   auto lines = table_lines();
   lines[10] = "1 2 3 4 5 6 1 ABCDEFGHIJKL";
   lines[20] = "1 2 3 4 5 99 1 Long" + std::string(200, ' ') + "tail";
+  // 127 characters fill the line buffer exactly: read whole, no error.
+  lines[30] = "1 2 3 4 5 30 1 Full" + std::string(127 - 19, ' ');
   write_table(lines);
   ASSERT_TRUE(shell::load_icon_table(*m));
   EXPECT_STREQ(record(10).label, "ABCDEFGHI");
   EXPECT_EQ(record(20).code, 99);
   EXPECT_EQ(record(21).code, 21);
   EXPECT_STREQ(record(21).label, "L21");
+  EXPECT_STREQ(record(30).label, "Full");
+  EXPECT_EQ(record(31).code, 31);
   EXPECT_EQ(text(1, 1, 25), "VEXA.$$$ error in line 20");
 }
 
