@@ -58,4 +58,25 @@ void return_icon(Canvas& c, const Area& a, std::string_view text) {
   caption(c, a, text);
 }
 
+void play_icon(Canvas& c, const Area& a) {
+  play_arrow(c, a.x + 12, a.y + 7, 7, GREEN);
+  caption(c, a, "PLAY");
+}
+
+void stop_icon(Canvas& c, const Area& a) {
+  c.fill(a.cx() - 5, a.y + 2, a.cx() + 5, a.y + 12, RED);
+  c.outline(a.cx() - 5, a.y + 2, a.cx() + 5, a.y + 12, BLACK);
+  caption(c, a, "STOP");
+}
+
+void previous_frame_icon(Canvas& c, const Area& a) {
+  back_arrow(c, a.x + 10, a.y + 7, 6, BLUE);
+  caption(c, a, "-1");
+}
+
+void next_frame_icon(Canvas& c, const Area& a) {
+  play_arrow(c, a.x + 4, a.y + 7, 6, BLUE);
+  caption(c, a, "+1");
+}
+
 }  // namespace datagen

@@ -21,6 +21,11 @@ void back_arrow(Canvas& c, int x, int y, int size, int colour);
 void arrow(Canvas& c, int x, int y, int dx, int dy, int n, int colour);
 // A film frame: a small rectangle with sprocket holes.
 void frame_box(Canvas& c, int x, int y, int w, int h, int colour);
+// The tape-recorder pictograms that the animation and camera pages share.
+void play_icon(Canvas& c, const Area& a);
+void stop_icon(Canvas& c, const Area& a);
+void previous_frame_icon(Canvas& c, const Area& a);
+void next_frame_icon(Canvas& c, const Area& a);
 // The "return" pictogram of the sub-pages: an arrow back to the left.
 void return_icon(Canvas& c, const Area& a, std::string_view text);
 

@@ -83,16 +83,6 @@ void record(Canvas& c, const Area& a) {
   caption(c, a, "REC");
 }
 
-void previous_frame(Canvas& c, const Area& a) {
-  back_arrow(c, a.x + 10, a.y + 7, 6, BLUE);
-  caption(c, a, "-1");
-}
-
-void next_frame(Canvas& c, const Area& a) {
-  play_arrow(c, a.x + 4, a.y + 7, 6, BLUE);
-  caption(c, a, "+1");
-}
-
 void first_frame(Canvas& c, const Area& a) {
   c.fill(a.x + 2, a.y + 1, a.x + 3, a.y + 13, BLUE);
   back_arrow(c, a.x + 11, a.y + 7, 6, BLUE);
@@ -103,17 +93,6 @@ void last_frame(Canvas& c, const Area& a) {
   play_arrow(c, a.x + 3, a.y + 7, 6, BLUE);
   c.fill(a.x + 11, a.y + 1, a.x + 12, a.y + 13, BLUE);
   caption(c, a, "END");
-}
-
-void play(Canvas& c, const Area& a) {
-  play_arrow(c, a.x + 12, a.y + 7, 7, GREEN);
-  caption(c, a, "PLAY");
-}
-
-void stop(Canvas& c, const Area& a) {
-  c.fill(a.cx() - 5, a.y + 2, a.cx() + 5, a.y + 12, RED);
-  c.outline(a.cx() - 5, a.y + 2, a.cx() + 5, a.y + 12, BLACK);
-  caption(c, a, "STOP");
 }
 
 void delete_frame(Canvas& c, const Area& a) {
@@ -176,12 +155,12 @@ const Pictogram ANIMATION_PAGE[] = {
     {56, 1, effect, "apply an effect file (.eff)"},
     {57, 1, values, "apply a value file (.val)"},
     {59, 1, record, "record the current frame"},
-    {61, 1, previous_frame, "previous frame"},
-    {62, 1, next_frame, "next frame; after the last, add a new frame"},
+    {61, 1, previous_frame_icon, "previous frame"},
+    {62, 1, next_frame_icon, "next frame; after the last, add a new frame"},
     {63, 1, first_frame, "first frame"},
     {64, 1, last_frame, "last frame"},
-    {65, 2, play, "play all frames"},
-    {67, 2, stop, "stop playing"},
+    {65, 2, play_icon, "play all frames"},
+    {67, 2, stop_icon, "stop playing"},
     {69, 1, delete_frame, "delete the current frame"},
     {70, 1, insert_frames, "insert new frames after the current frame"},
     {71, 2, jump, "go to a frame by number"},

@@ -47,27 +47,6 @@ void y_minus(Canvas& c, const Area& a) { move_icon(c, a, 0, 1, "Y-"); }
 void z_plus(Canvas& c, const Area& a) { move_icon(c, a, -1, 1, "Z+"); }
 void z_minus(Canvas& c, const Area& a) { move_icon(c, a, 1, -1, "Z-"); }
 
-void play(Canvas& c, const Area& a) {
-  play_arrow(c, a.x + 12, a.y + 7, 7, GREEN);
-  caption(c, a, "PLAY");
-}
-
-void stop(Canvas& c, const Area& a) {
-  c.fill(a.cx() - 5, a.y + 2, a.cx() + 5, a.y + 12, RED);
-  c.outline(a.cx() - 5, a.y + 2, a.cx() + 5, a.y + 12, BLACK);
-  caption(c, a, "STOP");
-}
-
-void previous_frame(Canvas& c, const Area& a) {
-  back_arrow(c, a.x + 10, a.y + 7, 6, BLUE);
-  caption(c, a, "-1");
-}
-
-void next_frame(Canvas& c, const Area& a) {
-  play_arrow(c, a.x + 4, a.y + 7, 6, BLUE);
-  caption(c, a, "+1");
-}
-
 void record_camera(Canvas& c, const Area& a) {
   c.fill(a.x + 4, a.y + 4, a.x + 13, a.y + 11, DARK_GREY);
   c.fill_ellipse(a.x + 9, a.y + 7, 2, 2, BLACK);
@@ -86,10 +65,10 @@ const Pictogram CAMERA_PAGE[] = {
     {57, 1, y_minus, "move Y minus"},
     {58, 1, z_plus, "move Z plus"},
     {59, 1, z_minus, "move Z minus"},
-    {69, 2, play, "play the animation in the camera view"},
-    {71, 2, stop, "stop playing"},
-    {73, 1, previous_frame, "previous frame"},
-    {74, 1, next_frame, "next frame"},
+    {69, 2, play_icon, "play the animation in the camera view"},
+    {71, 2, stop_icon, "stop playing"},
+    {73, 1, previous_frame_icon, "previous frame"},
+    {74, 1, next_frame_icon, "next frame"},
     {75, 1, record_camera, "record the camera and look-at places in this frame"},
 };
 
