@@ -1,6 +1,5 @@
 // The graphics font file: parsing untrusted bytes, choosing a font, drawing.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -106,9 +105,8 @@ class FontDrawing : public ::testing::Test {
   platform::Vga& vga = t.machine.vga;
   // One file per test and process: ctest runs the tests of this fixture, and
   // of other build folders, side by side.
-  std::string path = testing::TempDir() + "vexa_font_" +
-                     testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                     std::to_string(getpid()) + ".fon";
+  std::string path = testing::TempDir() + "vexa_font_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+                     "_" + std::to_string(getpid()) + ".fon";
 
   bool register_bytes(const std::vector<uint8_t>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
