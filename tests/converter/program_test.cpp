@@ -199,4 +199,25 @@ TEST(Program, DotEveryHundredTriangleLines) {
   EXPECT_NE(run.console.find("\nGenerate : E\n.\nBuilding"), std::string::npos);
 }
 
+TEST(Program, CountsGoBeyondSixteenBits) {
+  // A strip of 70 000 triangles over 70 002 vertices: with 16-bit counters
+  // the vertex numbers would wrap and later triangles take early corners.
+  const int quads = 35000;
+  std::string text = "STRIP No 1 1 1 " + std::to_string(2 * quads) + "  1 1 1\n";
+  for (int i = 0; i < quads; ++i) {
+    std::string x = std::to_string(i), next = std::to_string(i + 1);
+    text += " " + x + " 0 0 " + next + " 0 0 " + x + " 1 0\n";
+    text += " " + next + " 0 0 " + next + " 1 0 " + x + " 1 0\n";
+  }
+  auto run = convert_text(text);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(run.console.find("Triangles = 70000, Verticies = 70002, "), std::string::npos) << run.console;
+  EXPECT_NE(run.pov.find("\ttriangle { <35000.000 0.000 0.000> <35000.000 1.000 0.000> <34999.000 1.000 0.000>  }"),
+            std::string::npos);
+  size_t lines = 0;
+  for (size_t at = run.pov.find("\ttriangle { "); at != std::string::npos; at = run.pov.find("\ttriangle { ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 70000u);
+}
+
 }  // namespace

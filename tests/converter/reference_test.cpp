@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/console.h"
-#include "converter/converter.h"
-#include "converter/line_reader.h"
-#include "converter/text_out.h"
 #include "reference_model.h"
+#include "test_files.h"
 
 namespace {
 
@@ -122,23 +119,10 @@ Generated generate(unsigned seed) {
 
 void expect_same_bytes(const Generated& g, unsigned seed) {
   reference::Result expected = reference::convert(g.side_file, g.angle, g.box, "OUT.pov");
-
-  converter::Options options;
-  options.output_name = "OUT.pov";
-  options.smoothing_angle = g.angle;
-  options.box_bounding = g.box;
-  converter::MemorySource source(g.side_file);
-  converter::LineReader reader(source);
-  converter::StringSink sink;
-  converter::Console console(converter::Console::Mode::Capture);
-  int status;
-  {
-    converter::TextOut out(sink);
-    status = converter::convert_records(options, reader, out, console);
-  }
-  ASSERT_EQ(status, expected.status) << "seed " << seed;
-  ASSERT_EQ(console.text(), expected.console) << "seed " << seed;
-  ASSERT_EQ(sink.text, expected.pov) << "seed " << seed << "\n" << g.side_file.substr(0, 4000);
+  converter_test::Conversion run = converter_test::convert_text(g.side_file, g.angle, g.box);
+  ASSERT_EQ(run.status, expected.status) << "seed " << seed;
+  ASSERT_EQ(run.console, expected.console) << "seed " << seed;
+  ASSERT_EQ(run.pov, expected.pov) << "seed " << seed << "\n" << g.side_file.substr(0, 4000);
 }
 
 TEST(ReferenceComparison, GeneratedSideFilesGiveTheSameBytes) {

@@ -92,4 +92,31 @@ TEST(Writer, SmoothTrianglesWithColourTexture) {
   EXPECT_NE(run.pov.find("      texture {  colour red 1.000 green 0.000 blue 0.000 }   }"), std::string::npos);
 }
 
+TEST(Writer, SharedEdgeNormalsFollowTheFoldAngle) {
+  // Triangle 1 lies in z = 0 (normal +z); triangle 2 shares its edge on the
+  // y axis and is turned by the fold angle about it. At -s60 the shared
+  // corners of triangle 1 keep its face normal when the fold is 90 degrees or
+  // the faces are opposite, and get the normalised sum at 30 degrees; the
+  // third corner is only on triangle 1 and always keeps its own normal.
+  struct Case {
+    const char* name;
+    const char* third_corner;  // of triangle 2
+    const char* shared_normal;
+  };
+  const Case cases[] = {
+      {"90 degrees", "0 0 1", "<0.000 0.000 1.000> "},
+      {"30 degrees", "-0.866025 0 0.5", "<0.259 0.000 0.966> "},
+      {"opposite faces", "1 0 0", "<0.000 0.000 1.000> "},
+  };
+  for (const Case& c : cases) {
+    auto run = convert_text(std::string("FOLD No 1 1 1 2  1 1 1\n 0 0 0 0 1 0 1 0 0\n 0 0 0 ") + c.third_corner +
+                                " 0 1 0\n",
+                            60.0f);
+    ASSERT_EQ(run.status, 0) << c.name;
+    std::string first = std::string("\tsmooth_triangle { <0.000 0.000 0.000> ") + c.shared_normal +
+                        "<0.000 1.000 0.000> " + c.shared_normal + "<1.000 0.000 0.000> <0.000 0.000 1.000>  }\r\n";
+    EXPECT_NE(run.pov.find(first), std::string::npos) << c.name << "\n" << run.pov;
+  }
+}
+
 }  // namespace
