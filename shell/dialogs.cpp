@@ -44,6 +44,8 @@ bool left_click_on(const IconButton& button, int x, int y, int buttons) {
 }  // namespace
 
 int confirm_box(Modeller& m, const char* message, int x, int y, int panel_colour, int button_colour) {
+  // Asked before the save-under, so a refused box leaves picture_buffer (a
+  // caller's own save-under) as it was.
   if (x + 100 > 640 || y + 80 > 480) return -1;
   save_screen_rectangle(m, x, y, x + 100, y + 80);
 
@@ -71,6 +73,8 @@ int confirm_box(Modeller& m, const char* message, int x, int y, int panel_colour
       answer = 1;
     else if (left_click_on(no, mx, my, buttons) || stored_key == KEY_ESCAPE)
       answer = 2;
+    // Deliberate: the key is stored only after the mouse was looked at, so a
+    // key already waiting answers on the second turn.
     if (m.keyboard.key_waiting()) stored_key = m.keyboard.read_key();
   }
 

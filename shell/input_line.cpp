@@ -31,6 +31,8 @@ void input_line(Modeller& m, int row, int column, int width, int colour, std::st
   for (int c = column; c <= column + width; ++c) print_at(m, row, c, " ");
   print_at(m, row, column, buffer);
 
+  // Deliberate: a field of width w takes w + 1 characters, as it always did;
+  // the callers' buffers were sized for it.
   const std::size_t capacity = width < 0 ? 0 : static_cast<std::size_t>(width) + 1;
   for (;;) {
     int key = m.keyboard.read_key();

@@ -47,6 +47,7 @@ void build_main_screen(Modeller& m) {
   const model::Group& group = scene.groups[static_cast<std::size_t>(scene.current_group) % model::MAX_GROUPS];
   {
     PointerHidden hidden(m.mouse);
+    // Deliberate: one decimal here only; every later zoom display has two.
     vga.set_text_position(3, 3);
     vga.out_textf("%.1f", scene.zoom);
     vga.set_text_position(1, 19);

@@ -35,6 +35,8 @@ void load_picture(Modeller& m, const char* path, int x, int y, int set_palette) 
   }
   signed char size_bytes[2] = {0, 0};
   const std::size_t got_header = std::fread(size_bytes, 1, 2, file.get());
+  // Deliberate: both bytes signed and the high one weighted 255, not 256;
+  // the shipped pictures are written for this rule.
   const long n = long{size_bytes[0]} * 255 + long{size_bytes[1]};
   if (got_header != 2 || n < 0) {
     print_at(m, 24, 2, "File " + std::string(path) + " has a bad picture header");
