@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ascii.h"
+
 namespace platform {
 
 namespace {
@@ -16,13 +18,6 @@ namespace {
 constexpr char MAGIC[] = "VEXAFON1";
 constexpr std::size_t MAGIC_SIZE = 8;
 constexpr std::size_t NAME_SIZE = 16;
-
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 struct FontRequest {
   std::string typeface;
@@ -126,7 +121,7 @@ std::optional<std::vector<GraphicsFont>> parse_font_file(std::span<const uint8_t
 int select_font(const std::vector<GraphicsFont>& fonts, std::string_view options) {
   const FontRequest request = parse_options(options);
   const auto typeface_matches = [&](const GraphicsFont& font) {
-    return !request.has_typeface || same_name(font.typeface, request.typeface);
+    return !request.has_typeface || same_ignoring_case(font.typeface, request.typeface);
   };
   const int count = static_cast<int>(fonts.size());
   if (!request.best_fit) {

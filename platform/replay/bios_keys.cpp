@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/ascii.h"
 #include "platform/keyboard.h"
 
 namespace platform {
@@ -25,13 +26,6 @@ constexpr std::array<KeyRow, 6> KEY_ROWS = {{
     {"zZxXcCvVbBnNmM,<.>/?", 0x2C},
     {"  ", 0x39},
 }};
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 struct NamedKey {
   const char* name;
@@ -70,7 +64,7 @@ std::optional<uint16_t> bios_code_for_character(unsigned char ch) {
 
 std::optional<uint16_t> bios_code_for_key_name(std::string_view name) {
   for (const NamedKey& key : NAMED_KEYS)
-    if (equal_ignoring_case(name, key.name)) return key.code;
+    if (same_ignoring_case(name, key.name)) return key.code;
   // F1..F10 have consecutive scan codes.
   if (name.size() >= 2 && name.size() <= 3 && (name[0] == 'F' || name[0] == 'f')) {
     int number = 0;

@@ -1,39 +1,21 @@
 // Shots: the picture as a person sees it, pointer included, at the mode's
 // own size; and the shots that cannot be written.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <array>
 
 #include "platform/mouse.h"
+#include "png_picture.h"
 #include "session.h"
 
 namespace {
 
 using platform::Machine;
 using platform::replay::ReplayBackend;
+using replay_tests::load_png;
+using replay_tests::Png;
 
 class Shot : public replay_tests::InTempFolder {};
-
-struct Png {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  std::array<int, 3> at(int x, int y) const {
-    const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
-
-Png load_png(const char* path) {
-  Png png;
-  int channels = 0;
-  unsigned char* data = stbi_load(path, &png.width, &png.height, &channels, 3);
-  if (data == nullptr) return png;
-  png.rgb.assign(data, data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 3);
-  stbi_image_free(data);
-  return png;
-}
 
 // A red square, the pointer shown, then input read until the script ends.
 int draw_and_wait(Machine& m, ReplayBackend&) {

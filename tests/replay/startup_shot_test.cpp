@@ -3,7 +3,6 @@
 // pause shows the start frame and its capacity lines, and the run then ends
 // with the missing-table message and status 1.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "png_picture.h"
 #include "session.h"
 #include "shell/program.h"
 #include "tests/support/fake_backend.h"
@@ -19,29 +19,11 @@ namespace {
 
 class StartupShot : public replay_tests::InTempFolder {};
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  bool same_pixel(int x, int y, const Picture& other) const {
-    const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-    return rgb[i] == other.rgb[i] && rgb[i + 1] == other.rgb[i + 1] && rgb[i + 2] == other.rgb[i + 2];
-  }
-};
-
-Picture load_png(const char* path) {
-  Picture p;
-  int channels = 0;
-  unsigned char* data = stbi_load(path, &p.width, &p.height, &channels, 3);
-  if (data == nullptr) return p;
-  p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
-  stbi_image_free(data);
-  return p;
-}
+using replay_tests::Png;
 
 // What the screen should look like: the frame and the three lines drawn
 // with the platform's own services on a machine of the test's own.
-Picture expected_start_frame() {
+Png expected_start_frame() {
   tests::FakeMachine t;
   platform::Vga& vga = t.machine.vga;
   vga.set_mode(platform::VideoMode::Colour16);
@@ -57,7 +39,7 @@ Picture expected_start_frame() {
     vga.set_text_position(26 + i, 26);
     vga.out_text(lines[i]);
   }
-  Picture p{640, 480, {}};
+  Png p{640, 480, {}};
   platform::Screen(vga, t.machine.mouse).compose_rgb(p.rgb);
   return p;
 }
@@ -83,13 +65,13 @@ TEST_F(StartupShot, StartFrameThenTheMissingTableMessageAndStatusOne) {
   std::fclose(console);
   std::fclose(errors);
 
-  const Picture shot = load_png("start.png");
+  const Png shot = replay_tests::load_png("start.png");
   ASSERT_EQ(shot.width, 640);
   ASSERT_EQ(shot.height, 480);
-  const Picture expected = expected_start_frame();
+  const Png expected = expected_start_frame();
   int differing = 0;
   for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) differing += shot.same_pixel(x, y, expected) ? 0 : 1;
+    for (int x = 0; x < 640; ++x) differing += shot.at(x, y) == expected.at(x, y) ? 0 : 1;
   EXPECT_EQ(differing, 0);
 }
 
