@@ -71,11 +71,12 @@ void close_list_box(Modeller& m, bool saved) {
 }  // namespace
 
 void print_group_name(Modeller& m) {
+  // Deliberate: nine blanks from column 10 and then the name, as start-up
+  // prints it, so the name lands on the title's columns. Printing the name
+  // at column 10 itself would leave the start-up's name standing beside it.
   m.vga.set_text_colour(9);
   m.vga.set_text_position(1, 10);
-  m.vga.out_text("         ");
-  m.vga.set_text_position(1, 10);
-  m.vga.out_text(current_group(m).name);
+  m.vga.out_textf("         %s", current_group(m).name);
 }
 
 void update_group_label(Modeller& m) {

@@ -118,3 +118,51 @@ TEST_F(LoopTest, ColourSwatchColoursTheShapeOrTheBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+using loop_test::LoopTest;
+
+TEST_F(LoopTest, ChoosingAGroupSelectsItsFirstShapeAndPrintsItsName) {
+  add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
+  add_shape("B", {-1, 1, -1, 1, -1, 1}, 2);
+  add_shape("C", {-1, 1, -1, 1, -1, 1}, 2);
+  m.scene.active_shape = 1;
+  m.scene.view_pan = {1, 2, 3};
+  script().key(platform::KEY_DOWN).key(platform::KEY_DOWN).key(platform::KEY_ENTER);
+  run([&] { shell::choose_current_group(m, 111); });
+  EXPECT_EQ(m.scene.current_group, 2);
+  EXPECT_EQ(m.scene.active_shape, 2);
+  EXPECT_STREQ(m.icons[111].label, "GR2");
+  EXPECT_STREQ(m.icons[94].label, "B");
+  EXPECT_EQ(m.scene.view_pan, (std::array<float, 3>{0, 0, 0}));  // the group filter is on
+  // Nine blanks from column 10, then the name, over the title's columns.
+  EXPECT_EQ(text(1, 10, 12), "         GR2");
+  EXPECT_EQ(tests::text_cell_colour(m.vga, 1, 19), 9);
+
+  // A group without shapes leaves no shape active (the list starts on entry 0).
+  script().key(platform::KEY_DOWN).key(platform::KEY_ENTER);
+  run([&] { shell::choose_current_group(m, 111); });
+  EXPECT_EQ(m.scene.current_group, 1);
+  EXPECT_EQ(m.scene.active_shape, 0);
+  EXPECT_EQ(text(1, 10, 12), "         GR1");
+}
+
+TEST_F(LoopTest, ShapeListChoosesAShapeOrReserved) {
+  add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
+  add_shape("B", {-1, 1, -1, 1, -1, 1}, 4);
+  m.scene.active_shape = 1;
+  script().key(platform::KEY_DOWN).key(platform::KEY_DOWN).key(platform::KEY_ENTER);
+  run([&] { shell::choose_shape_from_list(m); });
+  EXPECT_STREQ(m.choices.text(2), "(4)-B");
+  EXPECT_EQ(m.scene.active_shape, 2);
+  EXPECT_EQ(m.scene.current_group, 4);  // the group filter follows the shape
+  EXPECT_STREQ(m.icons[111].label, "GR4");
+
+  script().key(platform::KEY_ENTER);  // entry 0, "Reserved"
+  run([&] { shell::choose_shape_from_list(m); });
+  EXPECT_EQ(m.scene.active_shape, 0);
+  EXPECT_EQ(m.scene.current_group, 0);
+}
+
+}  // namespace
