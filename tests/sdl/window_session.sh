@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vexa in a real window on a virtual X display: the window opens with the
 # main screen, the driver's pointer follows the host pointer to the right VGA
-# pixel, a click on an icon reaches the program, and a screenshot is kept. Closing the session
+# pixel, a click on the sphere icon draws a sphere, and a screenshot is kept. Closing the session
 # (SIGTERM, which the window system turns into a quit) ends with status 1.
 #
 #   window_session.sh VEXA PROBE DATA_DIR OUT_DIR
@@ -116,6 +116,7 @@ icon_x=75 icon_y=463
 xdotool mousemove --window "$window" "$icon_x" "$icon_y"
 sleep 0.5
 "$probe" shot "$window" "$work/before.png" || fail "cannot read the window"
+blue_before=$("$probe" count "$window" 310 180 410 280 0 0 170)
 xdotool click 1
 changed=""
 for _ in $(seq 100); do
@@ -126,6 +127,14 @@ done
 kill -0 "$vexa_pid" 2>/dev/null || fail "vexa ended after a click"
 [ -n "$changed" ] || fail "a click on the sphere icon at ($icon_x, $icon_y) changed nothing"
 sleep 0.5
+# The change is the sphere: its blue wireframe (colour 1, the first shape's
+# colour) fills the box of one unit around the view centre (360, 230) at the
+# start zoom of 50, where the empty view was all black.
+sphere_box="310 180 410 280"
+blue=$("$probe" count "$window" $sphere_box 0 0 170)
+echo "blue pixels of the sphere: before $blue_before, after $blue"
+[ "$blue_before" = 0 ] || fail "the empty view already had $blue_before blue pixels"
+[ "$blue" -ge 400 ] 2>/dev/null || fail "no sphere drawn after the click: $blue blue pixels in ($sphere_box)"
 mkdir -p "$out"
 "$probe" shot "$window" "$out/window_session.png" || fail "cannot take the screenshot"
 echo "screenshot: $out/window_session.png"

@@ -5,6 +5,10 @@
 //                                       centred on (X, Y), where a pointer
 //                                       with its hot spot there is drawn
 //   x_window_probe shot WINDOW FILE.png writes the whole window
+//   x_window_probe count WINDOW X1 Y1 X2 Y2 R G B
+//                                       prints how many pixels of the
+//                                       rectangle (edges included) have
+//                                       exactly that colour
 //
 // The display is $DISPLAY. Exit status 1 when the window cannot be read.
 #include <X11/Xlib.h>
@@ -35,7 +39,8 @@ unsigned channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) return fail("usage: pixel WINDOW X Y | area WINDOW X Y | shot WINDOW FILE.png");
+  if (argc < 4)
+    return fail("usage: pixel WINDOW X Y | area WINDOW X Y | shot WINDOW FILE.png | count WINDOW X1 Y1 X2 Y2 R G B");
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return fail("cannot open the display");
   const Window window = std::strtoul(argv[2], nullptr, 0);
@@ -71,6 +76,18 @@ int main(int argc, char** argv) {
       }
     }
     std::printf("%016llx\n", static_cast<unsigned long long>(hash));
+  } else if (std::strcmp(argv[1], "count") == 0 && argc == 10) {
+    const int x1 = std::atoi(argv[3]), y1 = std::atoi(argv[4]), x2 = std::atoi(argv[5]), y2 = std::atoi(argv[6]);
+    const int want[3] = {std::atoi(argv[7]), std::atoi(argv[8]), std::atoi(argv[9])};
+    long count = 0;
+    for (int y = y1 < 0 ? 0 : y1; y <= y2 && y < attributes.height; ++y) {
+      for (int x = x1 < 0 ? 0 : x1; x <= x2 && x < attributes.width; ++x) {
+        unsigned char rgb[3];
+        rgb_at(x, y, rgb);
+        if (rgb[0] == want[0] && rgb[1] == want[1] && rgb[2] == want[2]) ++count;
+      }
+    }
+    std::printf("%ld\n", count);
   } else if (std::strcmp(argv[1], "shot") == 0) {
     std::vector<unsigned char> rgb(static_cast<std::size_t>(attributes.width) * attributes.height * 3);
     for (int y = 0; y < attributes.height; ++y)
