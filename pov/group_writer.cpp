@@ -94,7 +94,7 @@ class GroupWriter {
 
 int GroupWriter::run() {
   const model::Group& group = m_.scene.groups[static_cast<std::size_t>(number_)];
-  const std::string id = group_identifier(group.name);
+  const std::string id = group_identifier(m_.scene, number_);
   out_.put("\n/*********************************/");
   out_.add("\n%s", comment(group.name).c_str());
   out_.add("\n#declare %s =  composite", id.c_str());

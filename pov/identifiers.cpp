@@ -2,9 +2,16 @@
 // of up to 8 characters, but "#declare 3d = ..." or "#declare Cube = ..." is a
 // parse error or shadows an identifier of the included files; such a name is
 // written with a prefix (and its stray characters as underscores), the same
-// in the #declare and in the master section. Names in comments are kept from
+// in the #declare and in the master section. Two groups never share one
+// identifier: the second #declare would silently replace the first, and its
+// instances would show the other group. Names in comments are kept from
 // opening or closing a comment of their own.
 #include "pov/identifiers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "pov/group_writer.h"
 
 namespace pov {
 
@@ -28,6 +35,20 @@ std::string group_identifier(const char* group_name) {
   std::string id(GROUP_NAME_PREFIX);
   for (const char c : name) id += is_word_char(static_cast<unsigned char>(c)) ? c : '_';
   return id;
+}
+
+std::string group_identifier(const model::Scene& scene, int number) {
+  std::vector<std::string> used;
+  for (int g = 0; g <= number && g < model::MAX_GROUPS; ++g) {
+    const model::Group& group = scene.groups[static_cast<std::size_t>(g)];
+    if (g != number && !group_is_declared(group, g)) continue;
+    std::string id = group_identifier(group.name);
+    while (std::find(used.begin(), used.end(), id) != used.end() || is_taken_pov_name(id))
+      id += "_" + std::to_string(g);
+    if (g == number) return id;
+    used.push_back(id);
+  }
+  return group_identifier("");
 }
 
 std::string comment(const char* name) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/scene.h"
+
 namespace pov {
 
 // What the writer puts before a group name that cannot stand as an identifier.
@@ -18,6 +20,13 @@ bool is_taken_pov_name(std::string_view name);
 // taken), otherwise the prefix and the name with every other character made
 // an underscore. The same name gives the same identifier everywhere.
 std::string group_identifier(const char* group_name);
+
+// The identifier group `number` of the scene is declared and instanced under:
+// its name's identifier, unless a declared group of a lower number already has
+// that one (two names that differ only in characters made underscores, or two
+// groups of the same name); then "_<number>" is added, so that no declaration
+// takes the place of another.
+std::string group_identifier(const model::Scene& scene, int number);
 
 // "/*name*/". POV-Ray comments nest, so a "/*" or "*/" formed by the name (or
 // by the name and the delimiters) gets a blank between its two characters;

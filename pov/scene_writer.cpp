@@ -8,7 +8,8 @@
 // - group 0 is always declared, since the master section names it; a group
 //   instance is written only for a declared group (an instance of an empty
 //   group draws nothing in the views either);
-// - group names that POV-Ray cannot take as identifiers get a prefix;
+// - group names that POV-Ray cannot take as identifiers get a prefix, and
+//   no two groups share an identifier;
 // - the side file's name replaces the POV file's extension, whatever its
 //   length and wherever dots stand in the directories;
 // - a file whose text did not all reach the disk is reported as an error,
@@ -114,7 +115,7 @@ void write_master(shell::Modeller& m, PovText& out) {
   const model::Scene& scene = m.scene;
   out.put("\n/*+++++++++++++++++ Start Master ++++++++++++++++++++++++++*/\n");
   out.put("\ncomposite { ");
-  out.add("\n\t%s", group_identifier(scene.groups[0].name).c_str());
+  out.add("\n\t%s", group_identifier(scene, 0).c_str());
   out.put("\n\t}");
   for (int s = 1; s <= scene.shape_count && s < model::SHAPE_TABLE_SIZE; ++s) {
     const model::Shape& shape = scene.shapes[static_cast<std::size_t>(s)];
@@ -125,7 +126,7 @@ void write_master(shell::Modeller& m, PovText& out) {
     if (!group_is_declared(scene.groups[static_cast<std::size_t>(group)], group)) continue;
     out.put("\n/*********************************/");
     out.put("\ncomposite { ");
-    out.add("\n\t%s", group_identifier(scene.groups[static_cast<std::size_t>(group)].name).c_str());
+    out.add("\n\t%s", group_identifier(scene, group).c_str());
     const ShapeExtent e = compute_shape_extent(m, s);
     out.add("\n\tscale < %.5f %.5f %.5f>", 2 * e.hx, 2 * e.hy, 2 * e.hz);
     write_placement(out, shape, e);

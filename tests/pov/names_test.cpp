@@ -56,6 +56,35 @@ TEST(GroupIdentifier, PrefixOnlyWhatPovRayCannotTake) {
   for (const Case& c : cases) EXPECT_EQ(pov::group_identifier(c.name), c.id) << c.name;
 }
 
+class SceneIdentifierTest : public PovTest {};
+
+TEST_F(SceneIdentifierTest, NoTwoDeclaredGroupsShareAnIdentifier) {
+  const int s = add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
+  struct Case {
+    int group;
+    const char* name;
+    bool declared;
+    const char* id;
+  } cases[] = {
+      {0, "car", false, "car"},  // group 0 is declared even when empty
+      {1, "my-car", true, "Grp_my_car"}, {2, "my.car", true, "Grp_my_car_2"},
+      {3, "car", true, "car_3"},         {4, "car_3", true, "car_3_4"},
+      {5, "solo", false, "solo"},        {6, "solo", true, "solo"},  // group 5 is not declared, so not in the way
+  };
+  for (const Case& c : cases) {
+    set_group_name(c.group, c.name);
+    if (c.declared) set_list(c.group, {s});
+  }
+  for (const Case& c : cases) EXPECT_EQ(pov::group_identifier(m->scene, c.group), c.id) << c.group;
+  // The instance names the declaration of its own group.
+  add_viewpoint();
+  const int instance = add(model::SHAPE_GROUP_INSTANCE, "Grou0", {1, 1, 1}, {0, 0, 0});
+  shape(instance).texture_value = 2;
+  const std::string text = write(pov::POV_INLINE);
+  EXPECT_NE(text.find("\n#declare Grp_my_car_2 =  composite"), std::string::npos);
+  EXPECT_NE(text.find("\ncomposite { \n\tGrp_my_car_2\n\tscale"), std::string::npos);
+}
+
 class ExtentTest : public PovTest {};
 
 TEST_F(ExtentTest, ScaleAndTranslationButNoRotation) {
