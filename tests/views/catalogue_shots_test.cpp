@@ -3,17 +3,25 @@
 // shots/ in the build folder (one picture per shape and view, and a sheet of
 // all of them) for a person to look at; the test checks what can be told from
 // the pixels: each view shows the shape, centred, at its mesh size, and a
-// plane is a line seen edge-on.
+// plane is a line seen edge-on. Then the whole program does the same under
+// the replay, clicking each icon and each view button, and every view shows
+// the very pixels of the direct drawing.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/icon_centre.h"
 #include "model/catalogue.h"
 #include "model/groups.h"
 #include "platform/replay/png_file.h"
+#include "platform/replay/replay_backend.h"
 #include "platform/screen.h"
+#include "shell/program.h"
 #include "tests/views/modeller_fixture.h"
 #include "views/draw.h"
 
@@ -30,8 +38,86 @@ struct Extent {
   int height() const { return bottom - top + 1; }
 };
 
+// Drawn pixels as offsets from the centre of the view window.
+using PixelSet = std::set<std::pair<int, int>>;
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  bool same(int x, int y, const Png& other) const {
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    return rgb[i] == other.rgb[i] && rgb[i + 1] == other.rgb[i + 1] && rgb[i + 2] == other.rgb[i + 2];
+  }
+};
+
+Png load_png(const std::filesystem::path& path) {
+  Png png;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 3);
+  if (data == nullptr) return png;
+  png.rgb.assign(data, data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 3);
+  stbi_image_free(data);
+  return png;
+}
+
+// The program in `work` clicks the icon of `code`, then shows each view with
+// the selection marker clicked away (code 94), and takes a shot of each; the
+// empty view is shot first. Returns the pixels of each view that differ from
+// the empty one, inside the view window.
+std::vector<PixelSet> replay_views(const std::filesystem::path& work, int code) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(work);
+  const std::string script = "wait 3000\nmove 5 470\nwait 10\nshot base.png\nclick-code " + std::to_string(code) +
+                             "\nwait 1600\nclick-code 94\nwait 100\nshot view1.png\n"
+                             "click-code 3\nwait 600\nclick-code 94\nwait 100\nshot view2.png\n"
+                             "click-code 4\nwait 600\nclick-code 94\nwait 100\nshot view3.png\n";
+  platform::replay::Script parsed;
+  std::vector<PixelSet> views_seen(4);
+  const std::optional<std::string> error = platform::replay::parse_script(script, parsed);
+  EXPECT_FALSE(error) << error.value_or("");
+  platform::replay::ReplayBackend replay(std::move(parsed));
+  platform::Machine machine(replay);
+  replay.attach(machine);
+  shell::IconButton window;
+  int status = -1;
+  try {
+    status = shell::run_program(machine, [&](shell::Modeller& m) {
+      replay.set_icon_lookup([&m, &window](int c) {
+        window = m.icons[shell::SLOT_SINGLE_WINDOW];
+        return app::icon_centre(m.icons, c);
+      });
+    });
+  } catch (const platform::SessionEnded& e) {
+    status = e.status;
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(replay.ran_out());
+  const Png base = load_png("base.png");
+  const int cx = window.x1 + (window.x2 - window.x1) / 2, cy = window.y1 + (window.y2 - window.y1) / 2;
+  for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
+    const Png shot = load_png("view" + std::to_string(view) + ".png");
+    if (shot.width != 640 || base.width != 640) {
+      ADD_FAILURE() << "no shot of view " << view;
+      continue;
+    }
+    for (int y = window.y1 + 1; y < window.y2; ++y)
+      for (int x = window.x1 + 1; x < window.x2; ++x)
+        if (!shot.same(x, y, base)) views_seen[static_cast<std::size_t>(view)].insert({x - cx, y - cy});
+  }
+  std::filesystem::current_path(previous);
+  return views_seen;
+}
+
 class CatalogueShots : public ModellerTest {
  protected:
+  PixelSet pixels_of(int colour) const {
+    PixelSet set;
+    for (int y = 50; y <= 429; ++y)
+      for (int x = 10; x <= 629; ++x)
+        if (pixel(x, y) == colour) set.insert({x - CENTRE_X, y - CENTRE_Y});
+    return set;
+  }
   Extent extent_of(int colour) const {
     Extent e;
     for (int y = 50; y <= 429; ++y)
@@ -56,6 +142,9 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
   const auto rows = model::catalogue();
   std::vector<uint8_t> sheet(static_cast<std::size_t>(3 * CELL * CELL) * rows.size() * 3, 0);
   const int sheet_width = 3 * CELL;
+  // The program's own working folder for the replayed runs.
+  const std::filesystem::path work = std::filesystem::path(folder) / "replay";
+  std::filesystem::copy(data, work, std::filesystem::copy_options::recursive);
   std::string error;
   int row = 0;
   for (const model::CatalogueEntry& e : rows) {
@@ -69,6 +158,7 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
     model::create_primitive(*m, e.code, 1);
     ASSERT_EQ(m->scene.shape_count, 1);
     const model::Shape& shape = m->scene.shapes[1];
+    std::vector<PixelSet> drawn(4);
 
     for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
       m->vga.set_mode(platform::VideoMode::Colour16);
@@ -89,6 +179,7 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
       EXPECT_NEAR(x.height(), h, 2.0f) << VIEW_NAMES[view];
       EXPECT_NEAR((x.left + x.right) / 2.0, CENTRE_X, 2.0) << VIEW_NAMES[view];
       EXPECT_NEAR((x.top + x.bottom) / 2.0, CENTRE_Y, 2.0) << VIEW_NAMES[view];
+      drawn[static_cast<std::size_t>(view)] = pixels_of(shape.colour_index);
 
       std::vector<uint8_t> rgb;
       platform::Screen(m->vga, m->mouse).compose_rgb(rgb);
@@ -109,6 +200,12 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
     if (e.kind == model::SHAPE_PLANE_Z) EXPECT_EQ(b[model::Z_MAX], b[model::Z_MIN]);
     if (e.kind == model::SHAPE_PLANE_Y) EXPECT_EQ(b[model::Y_MAX], b[model::Y_MIN]);
     if (e.kind == model::SHAPE_PLANE_X) EXPECT_EQ(b[model::X_MAX], b[model::X_MIN]);
+
+    const std::vector<PixelSet> replayed = replay_views(work, e.code);
+    for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view)
+      EXPECT_TRUE(replayed[static_cast<std::size_t>(view)] == drawn[static_cast<std::size_t>(view)])
+          << VIEW_NAMES[view] << ": the program shows " << replayed[static_cast<std::size_t>(view)].size()
+          << " pixels, the direct drawing " << drawn[static_cast<std::size_t>(view)].size();
     ++row;
   }
   EXPECT_TRUE(platform::replay::write_png((shots / "catalogue_sheet.png").string(), sheet_width,
