@@ -148,6 +148,11 @@ TEST_F(StartupTest, TitlePanelIsShownBeforeTheMainScreen) {
   // first glyph in colour 14 at 22 pixels right of and 10 below the corner.
   EXPECT_EQ(at(150 + 22 + 18 * 4, 160), 14);
   EXPECT_EQ(at(150 + 22 + 18 * 4 - 1, 160), 9);
+  EXPECT_EQ(machine.vga.mode(), platform::VideoMode::Text);
+  // The whole run ends there with the program's one status.
+  backend.console_text.clear();
+  EXPECT_EQ(shell::run_program(machine), 1);
+  EXPECT_EQ(backend.console_text, "\nMouse driver no found");
 }
 
 TEST_F(StartupTest, OneRunEndsWhenTheExitIsConfirmed) {
