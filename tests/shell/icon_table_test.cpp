@@ -186,6 +186,26 @@ TEST_F(DrawButtonTest, InvisibleRecordIsNeverDrawn) {
   EXPECT_EQ(pixels(), before);
 }
 
+// A damaged table can give any 16-bit corners, also reversed ones: drawing
+// such a record must stay within the framebuffer (the sanitizers watch).
+TEST_F(DrawButtonTest, WildCornersStayInsideTheScreen) {
+  const struct {
+    int x1, y1, x2, y2;
+  } CASES[] = {{-32768, -32768, 32767, 32767}, {32767, 32767, -32768, -32768}, {639, 479, 639, 479},
+               {5, 5, 4, 4},                   {-32768, 200, -32700, 210},     {630, 470, 32767, 32767}};
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1));
+    shell::IconButton b = button(9, 1);
+    b.x1 = static_cast<int16_t>(c.x1), b.y1 = static_cast<int16_t>(c.y1);
+    b.x2 = static_cast<int16_t>(c.x2), b.y2 = static_cast<int16_t>(c.y2);
+    std::snprintf(b.label, sizeof b.label, "ABCDEFGHI");
+    for (int mode : {0, 1}) {
+      m->vga.set_mode(platform::VideoMode::Colour16);
+      EXPECT_EQ(shell::draw_button(*m, b, mode), 0);
+    }
+  }
+}
+
 TEST_F(DrawButtonTest, RecordOffTheScreenReportsTheFailedDrawing) {
   shell::IconButton b = button(3, 1);
   b.x1 = 700, b.x2 = 760;
