@@ -3,6 +3,7 @@
 // to three views and back returns the zoom to its value.
 #include "shell/view_commands.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -176,7 +177,10 @@ void zoom_command(Modeller& m, int buttons) {
     if (buttons == 1) {
       changed = views::zoom_to_rectangle(m) == 1;
     } else if (buttons == 2) {
-      m.scene.zoom *= 0.5f;
+      // Guarded: some 150 halvings would make the zoom 0, and every view and
+      // read-out divides by it; the last halving that leaves a normal float
+      // is the furthest one goes.
+      if (m.scene.zoom * 0.5f >= FLT_MIN) m.scene.zoom *= 0.5f;
       changed = true;
     }
     if (changed) {

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "model/groups.h"
 #include "model/scene.h"
 #include "platform/backend.h"
+#include "platform/keyboard.h"
 #include "shell/main_loop.h"
 #include "shell/modeller.h"
 #include "tests/support/fake_backend.h"
@@ -87,6 +89,12 @@ class LoopTest : public ::testing::Test {
   tests::FakeBackend& answer(bool yes) {
     int x = yes ? 295 : 345;
     return t.backend.move(x, 242).press().release();
+  }
+
+  // Types the answer of a prompt and Enter; "\x1b" stands for Escape.
+  tests::FakeBackend& answer_prompt(const std::string& typed) {
+    if (typed == "\x1b") return t.backend.key(platform::KEY_ESCAPE);
+    return t.backend.type(typed).key(platform::KEY_ENTER);
   }
 
   // Runs passes of the main loop until the script is used up (true) or the

@@ -43,10 +43,7 @@ class GroupStepTest : public LoopTest, public ::testing::WithParamInterface<Step
 TEST_P(GroupStepTest, StepIsAtLeastOne) {
   m.shell.group_shape_step = 7;
   std::string typed = GetParam().typed;
-  if (typed == "\x1b")
-    script().key(platform::KEY_ESCAPE);
-  else
-    script().type(typed).key(platform::KEY_ENTER);
+  answer_prompt(typed);
   run([&] { shell::set_group_display_step(m); });
   EXPECT_EQ(m.shell.group_shape_step, GetParam().expected);
 }

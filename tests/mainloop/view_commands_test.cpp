@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include "platform/keyboard.h"
 #include "tests/mainloop/loop_fixture.h"
 
@@ -46,10 +48,7 @@ TEST_P(IsoAngleTest, TypedAngleFollowsTheRemainderRule) {
   m.view.iso_angle = 45;
   std::string typed = GetParam().typed;
   for (int i = 0; i < 2; ++i) script().key(platform::KEY_BACKSPACE);  // the field starts with "45"
-  if (typed == "\x1b")
-    script().key(platform::KEY_ESCAPE);
-  else
-    script().type(typed).key(platform::KEY_ENTER);
+  answer_prompt(typed);
   run([&] { shell::iso_angle_prompt(m); });
   EXPECT_EQ(m.view.iso_angle, static_cast<int>(GetParam().expected));
 }
@@ -64,10 +63,7 @@ class ScalePromptTest : public LoopTest, public ::testing::WithParamInterface<Pr
 TEST_P(ScalePromptTest, TypedScaleHasAFloor) {
   m.scene.view_pan = {1, 2, 3};
   std::string typed = GetParam().typed;
-  if (typed == "\x1b")
-    script().key(platform::KEY_ESCAPE);
-  else
-    script().type(typed).key(platform::KEY_ENTER);
+  answer_prompt(typed);
   run([&] { shell::scale_prompt(m); });
   EXPECT_FLOAT_EQ(m.scene.zoom, GetParam().expected);
   if (typed != "\x1b") {
@@ -111,6 +107,15 @@ TEST_F(LoopTest, ZoomIsRefusedInThreeViewsButKeepsTheMasterPan) {
   click(100, 2).wait(600);
   ASSERT_TRUE(run_loop());
   EXPECT_FLOAT_EQ(m.scene.zoom, 25.0f);
+}
+
+TEST_F(LoopTest, ZoomingOutNeverReachesZero) {
+  add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
+  m.scene.zoom = 4.0f * FLT_MIN;
+  for (float expected : {2.0f * FLT_MIN, FLT_MIN, FLT_MIN}) {
+    run([&] { shell::zoom_command(m, 2); });
+    EXPECT_EQ(m.scene.zoom, expected);
+  }
 }
 
 TEST_F(LoopTest, HandlesFollowTheActiveShapesBox) {
