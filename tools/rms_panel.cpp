@@ -27,6 +27,12 @@ constexpr int PANEL_BUTTONS[] = {8,  9,  10, 11, 12, 13, 14, 15, 16,  17,  18,  
                                  21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147};
 constexpr const char* PANEL_HELP = "{Left} Dynamic Transformations {Right} Direct Input Value";
 
+// The values of the button pairs, by axis X, Y, Z.
+constexpr int16_t Transform::*ROTATIONS[3] = {&Transform::rotation_x, &Transform::rotation_y, &Transform::rotation_z};
+constexpr float Transform::*TRANSLATIONS[3] = {&Transform::translation_x, &Transform::translation_y,
+                                               &Transform::translation_z};
+constexpr float Transform::*SCALES[3] = {&Transform::scale_x, &Transform::scale_y, &Transform::scale_z};
+
 struct Panel {
   Modeller& m;
   Transform candidate, drawn;
@@ -148,152 +154,71 @@ struct Panel {
     open = false;
   }
 
+  // Buttons come in plus / minus pairs per axis: rotation 16..21,
+  // translation 10..15, per-axis scale 34..39, in the order X+, X-, Y+ ...
+  static bool in_pair_run(int code, int first) { return code >= first && code < first + 6; }
+
   void left_click(int code) {
     Transform& c = candidate;
     ToolState& inc = m.tools;
-    switch (code) {
-      case 16:
-        c.rotation_x = rotation_plus(c.rotation_x, inc.rotation_increment);
-        break;
-      case 17:
-        c.rotation_x = rotation_minus(c.rotation_x, inc.rotation_increment);
-        break;
-      case 18:
-        c.rotation_y = rotation_plus(c.rotation_y, inc.rotation_increment);
-        break;
-      case 19:
-        c.rotation_y = rotation_minus(c.rotation_y, inc.rotation_increment);
-        break;
-      case 20:
-        c.rotation_z = rotation_plus(c.rotation_z, inc.rotation_increment);
-        break;
-      case 21:
-        c.rotation_z = rotation_minus(c.rotation_z, inc.rotation_increment);
-        break;
-      case 10:
-        c.translation_x += inc.translation_increment;
-        break;
-      case 11:
-        c.translation_x -= inc.translation_increment;
-        break;
-      case 12:
-        c.translation_y += inc.translation_increment;
-        break;
-      case 13:
-        c.translation_y -= inc.translation_increment;
-        break;
-      case 14:
-        c.translation_z += inc.translation_increment;
-        break;
-      case 15:
-        c.translation_z -= inc.translation_increment;
-        break;
-      case 34:
-        c.scale_x = bounded_scale(c.scale_x + scale_step);
-        break;
-      case 35:
-        c.scale_x = bounded_scale(c.scale_x - scale_step);
-        break;
-      case 36:
-        c.scale_y = bounded_scale(c.scale_y + scale_step);
-        break;
-      case 37:
-        c.scale_y = bounded_scale(c.scale_y - scale_step);
-        break;
-      case 38:
-        c.scale_z = bounded_scale(c.scale_z + scale_step);
-        break;
-      case 39:
-        c.scale_z = bounded_scale(c.scale_z - scale_step);
-        break;
+    if (in_pair_run(code, 16)) {
+      std::size_t axis = static_cast<std::size_t>((code - 16) / 2);
+      int16_t& value = c.*ROTATIONS[axis];
+      value = code % 2 == 0 ? rotation_plus(value, inc.rotation_increment)
+                            : rotation_minus(value, inc.rotation_increment);
+    } else if (in_pair_run(code, 10)) {
+      float& value = c.*TRANSLATIONS[static_cast<std::size_t>((code - 10) / 2)];
+      value += code % 2 == 0 ? inc.translation_increment : -inc.translation_increment;
+    } else if (in_pair_run(code, 34)) {
+      float& value = c.*SCALES[static_cast<std::size_t>((code - 34) / 2)];
+      value = bounded_scale(code % 2 == 0 ? value + scale_step : value - scale_step);
+    } else if (code == 143 || code == 142) {
       // Deliberate: the all-scales buttons have no lower bound, so a shape
       // can be turned inside out with them.
-      case 143:
-        c.scale_x += scale_step;
-        c.scale_y += scale_step;
-        c.scale_z += scale_step;
-        break;
-      case 142:
-        c.scale_x -= scale_step;
-        c.scale_y -= scale_step;
-        c.scale_z -= scale_step;
-        break;
-      case 8: {
-        std::string answer;
-        if (ask("Input the new rotation incrementation (1\xF8)->360\xF8", 70, answer)) {
-          int value = shell::leading_integer(answer.c_str());
-          inc.rotation_increment = static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
-        }
-        shell::show_status(m, "%s", PANEL_HELP);
-        break;
+      float step = code == 143 ? scale_step : -scale_step;
+      for (float Transform::*scale : SCALES) c.*scale += step;
+    } else if (code == 8) {
+      std::string answer;
+      if (ask("Input the new rotation incrementation (1\xF8)->360\xF8", 70, answer)) {
+        int value = shell::leading_integer(answer.c_str());
+        inc.rotation_increment = static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
       }
-      case 9:
-        ask_float("Input the new translation incrementation :", 60, inc.translation_increment);
-        shell::show_status(m, "%s", PANEL_HELP);
-        break;
-      case 33:
-        ask_float("Input the new scale incrementation ", 60, inc.scale_increment);
-        refresh_scale_step();
-        shell::show_status(m, "%s", PANEL_HELP);
-        break;
-      case 146:
-        close(true);
-        break;
-      case 147:
-        close(false);
-        break;
-      case 6:
-        step_to(+1);
-        break;
-      case 7:
-        step_to(-1);
-        break;
-      default:
-        break;
+      shell::show_status(m, "%s", PANEL_HELP);
+    } else if (code == 9) {
+      ask_float("Input the new translation incrementation :", 60, inc.translation_increment);
+      shell::show_status(m, "%s", PANEL_HELP);
+    } else if (code == 33) {
+      ask_float("Input the new scale incrementation ", 60, inc.scale_increment);
+      refresh_scale_step();
+      shell::show_status(m, "%s", PANEL_HELP);
+    } else if (code == 146 || code == 147) {
+      close(code == 146);
+    } else if (code == 6 || code == 7) {
+      step_to(code == 6 ? +1 : -1);
     }
   }
 
   void right_click(int code) {
+    static const char* const TRANSLATION_PROMPTS[3] = {"Input the new X axis Translation : ",
+                                                       "Input the new Y axis Translation : ",
+                                                       "Input the new Z axis Translation : "};
+    static const char* const ROTATION_PROMPTS[3] = {"Input the new X axis rotation : ",
+                                                    "Input the new Y axis rotation : ",
+                                                    "Input the new Z axis rotation : "};
+    static const char* const SIZE_PROMPTS[3] = {"Input the new X axis Scale : ", "Input the new Y axis Scale : ",
+                                                "Input the new Z axis Scale : "};
     Transform& c = candidate;
-    switch (code) {
-      case 10:
-      case 11:
-        ask_float("Input the new X axis Translation : ", 50, c.translation_x);
-        break;
-      case 12:
-      case 13:
-        ask_float("Input the new Y axis Translation : ", 50, c.translation_y);
-        break;
-      case 14:
-      case 15:
-        ask_float("Input the new Z axis Translation : ", 50, c.translation_z);
-        break;
-      case 16:
-      case 17:
-        ask_rotation("Input the new X axis rotation : ", c.rotation_x);
-        break;
-      case 18:
-      case 19:
-        ask_rotation("Input the new Y axis rotation : ", c.rotation_y);
-        break;
-      case 20:
-      case 21:
-        ask_rotation("Input the new Z axis rotation : ", c.rotation_z);
-        break;
-      case 34:
-      case 35:
-        ask_size("Input the new X axis Scale : ", 0, c.scale_x);
-        break;
-      case 36:
-      case 37:
-        ask_size("Input the new Y axis Scale : ", 1, c.scale_y);
-        break;
-      case 38:
-      case 39:
-        ask_size("Input the new Z axis Scale : ", 2, c.scale_z);
-        break;
-      default:
-        return;
+    if (in_pair_run(code, 10)) {
+      std::size_t axis = static_cast<std::size_t>((code - 10) / 2);
+      ask_float(TRANSLATION_PROMPTS[axis], 50, c.*TRANSLATIONS[axis]);
+    } else if (in_pair_run(code, 16)) {
+      std::size_t axis = static_cast<std::size_t>((code - 16) / 2);
+      ask_rotation(ROTATION_PROMPTS[axis], c.*ROTATIONS[axis]);
+    } else if (in_pair_run(code, 34)) {
+      int axis = (code - 34) / 2;
+      ask_size(SIZE_PROMPTS[axis], axis, c.*SCALES[static_cast<std::size_t>(axis)]);
+    } else {
+      return;
     }
     shell::show_status(m, "%s", PANEL_HELP);
   }

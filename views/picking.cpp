@@ -4,6 +4,7 @@
 #include "views/picking.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "model/scene.h"
 #include "shell/buttons.h"
@@ -42,6 +43,19 @@ void pointer_to_corner(Modeller& m, const std::array<float, 6>& box) {
   float x = box[static_cast<std::size_t>(h)] * m.scene.zoom + m.view.screen_origin_x;
   float y = m.view.screen_origin_y - box[static_cast<std::size_t>(v + 1)] * m.scene.zoom;
   m.mouse.move_to(to_pointer(x), to_pointer(y));
+}
+
+// One pointer event of the rubber box: it comes off the screen, the read-out
+// at row 28, column 15 shows it as it was, `place` gives it its new place
+// from the pointer in scene units, and it goes back on.
+template <typename Place>
+void redraw_drag_box(Modeller& m, int px, int py, const char* readout, Place place) {
+  shell::PointerHidden hidden(m.mouse);
+  toggle_drag_box(m);
+  m.vga.set_text_position(28, 15);
+  m.vga.out_text(readout);
+  place(screen_to_u(m, px), screen_to_v(m, py));
+  toggle_drag_box(m);
 }
 
 // Polls until the mouse differs from the last reading.
@@ -115,19 +129,15 @@ void move_shape_by_drag(Modeller& m, int px, int py, int buttons) {
     PointerEvents pointer(px, py, buttons);
     for (bool moving = true; moving;) {
       pointer.next(m);
-      {
-        shell::PointerHidden hidden(m.mouse);
-        toggle_drag_box(m);
-        m.vga.set_text_position(28, 15);
-        m.vga.out_textf("X_mp(%.2f,%.2f) Y_mp(%.2f,%.2f) Z_mp(%.2f,%.2f)  ", double(box[0]), double(box[1]),
-                        double(box[2]), double(box[3]), double(box[4]), double(box[5]));
-        float u = screen_to_u(m, pointer.x), w = screen_to_v(m, pointer.y);
+      char readout[256];
+      std::snprintf(readout, sizeof readout, "X_mp(%.2f,%.2f) Y_mp(%.2f,%.2f) Z_mp(%.2f,%.2f)  ", double(box[0]),
+                    double(box[1]), double(box[2]), double(box[3]), double(box[4]), double(box[5]));
+      redraw_drag_box(m, pointer.x, pointer.y, readout, [&](float u, float w) {
         box[h] = u;
         box[h + 1] = u + (shape.bbox[h + 1] - shape.bbox[h]);
         box[v + 1] = w;
         box[v] = w - (shape.bbox[v + 1] - shape.bbox[v]);
-        toggle_drag_box(m);
-      }
+      });
       if (pointer.b != 2) continue;
       moving = false;
       if (shape.bbox[model::X_MAX] != shape.bbox[model::X_MIN] &&
@@ -174,13 +184,10 @@ void scale_by_rectangle(Modeller& m) {
   PointerEvents pointer(x, y, b);
   for (bool scaling = true; scaling;) {
     pointer.next(m);
-    {
-      shell::PointerHidden hidden(m.mouse);
-      toggle_drag_box(m);
-      m.vga.set_text_position(28, 15);
-      m.vga.out_textf("DimX(%f) DimY(%f) DimZ(%f)   ", double(std::fabs(box[1] - box[0])),
-                      double(std::fabs(box[3] - box[2])), double(std::fabs(box[5] - box[4])));
-      float u = screen_to_u(m, pointer.x), w = screen_to_v(m, pointer.y);
+    char readout[256];
+    std::snprintf(readout, sizeof readout, "DimX(%f) DimY(%f) DimZ(%f)   ", double(std::fabs(box[1] - box[0])),
+                  double(std::fabs(box[3] - box[2])), double(std::fabs(box[5] - box[4])));
+    redraw_drag_box(m, pointer.x, pointer.y, readout, [&](float u, float w) {
       if (uniform) {
         float c[3] = {sb[0] + (sb[1] - sb[0]) * 0.5f, sb[2] + (sb[3] - sb[2]) * 0.5f, sb[4] + (sb[5] - sb[4]) * 0.5f};
         float r = std::fabs(u - (m.view.view_mode == VIEW_ZY ? c[2] : c[0]));
@@ -194,8 +201,7 @@ void scale_by_rectangle(Modeller& m) {
         box[v + 1] = w;
         box[v] = sb[v] + (sb[v + 1] - w);
       }
-      toggle_drag_box(m);
-    }
+    });
     if (pointer.b != 2) continue;
     scaling = false;
     if (sb[model::X_MAX] == sb[model::X_MIN] || sb[model::Y_MAX] == sb[model::Y_MIN]) {

@@ -62,7 +62,9 @@ void show_shape_info(shell::Modeller& m) {
     shell::input_line(m, 28, 50, 7, 3, name);
     if (name != "No") model::set_text(shape.name, name.c_str());
   }
-  views::update_shape_label(m);
+  // The label takes the name only: in the XZ and ZY views it may wear
+  // another colour than the shape's, which picking leaves it.
+  show_label(m, shape.name, m.icons[shell::SLOT_SHAPE_LABEL].colour);
   if (saved) {
     shell::PointerHidden hidden(m.mouse);
     shell::restore_screen_rectangle(m, 68, 265);

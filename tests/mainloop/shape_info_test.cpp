@@ -53,6 +53,17 @@ TEST_F(LoopTest, InfoCountsTheFirstShapesTrianglesPlusOne) {
   EXPECT_EQ(orbital, "Rot  : 0 0 0 No Orbital  ");
 }
 
+TEST_F(LoopTest, RenamingKeepsTheLabelColour) {
+  add_shape("Sphe1", {-1, 1, -1, 1, -1, 1});
+  m.scene.shapes[1].colour_index = 12;
+  m.icons[94].colour = 5;  // as picking in the XZ view leaves it
+  for (int i = 0; i < 5; ++i) script().key(platform::KEY_BACKSPACE);
+  script().type("Ball").key(platform::KEY_ENTER);
+  run([&] { views::show_shape_info(m); });
+  EXPECT_STREQ(m.icons[94].label, "Ball");
+  EXPECT_EQ(m.icons[94].colour, 5);
+}
+
 TEST_F(LoopTest, ExtraShapeCannotBeRenamed) {
   add_shape("plane", {-1, 1, -1, 1, 0, 0}, 0, model::SHAPE_EXTRA);
   script().type("x");
