@@ -6,7 +6,8 @@
 // the list's length lands after the end marker; removing the end marker does
 // nothing. Guarded: positions outside the 150 bytes (a negative position, a
 // list without its 0 byte read from a damaged file) change nothing rather than
-// reach outside the list, and a move whose insertion fails removes nothing.
+// reach outside the list; a move whose insertion fails removes nothing, a move
+// to -1 (the end) removes the moved entry, and the 0 byte never moves.
 #include "model/groups.h"
 
 #include "shell/modeller.h"
@@ -77,11 +78,16 @@ void remove_from_group(Group& group, int position) {
 }
 
 int move_in_group(shell::Modeller& m, int group, int from, int to) {
-  if (!valid_group(group) || from < 0 || from >= CSG_LIST_LENGTH) return -1;
+  if (!valid_group(group)) return -1;
   Group& g = m.scene.groups[static_cast<std::size_t>(group)];
+  // Guarded: only a byte of the list moves. Moving its 0 byte would end the
+  // list at the new place and lose every entry after it.
+  if (from < 0 || from >= group_list_length(g)) return -1;
   if (insert_into_group(m, group, to, g.list[static_cast<std::size_t>(from)]) != 1) return -1;
-  // An insertion before the entry has pushed it one place up.
-  remove_from_group(g, to < from ? from + 1 : from);
+  // An insertion before the entry has pushed it one place up. Guarded: an
+  // append (-1) lands behind it, so the entry itself is removed, not the next.
+  const bool inserted_before = to != -1 && to < from;
+  remove_from_group(g, inserted_before ? from + 1 : from);
   return 1;
 }
 

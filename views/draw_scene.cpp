@@ -161,6 +161,9 @@ void draw_scene(shell::Modeller& m, const shell::IconButton& area, std::FILE* ex
       if (m.shell.group_filter && s.group != scene.current_group) continue;
       if (m.view.camera_view && (shape == scene.camera_shape || shape == scene.lookat_shape)) continue;
       reduce_angles(s);
+      // A hidden group instance is skipped like every other hidden shape: the
+      // triangle export, drawn by this same loop, leaves every hidden shape
+      // out, and so does the POV file.
       if (s.hidden) continue;
       const bool full = !scene.fastdraw_enabled || m.view.full_draw || export_file != nullptr ||
                         s.kind == model::SHAPE_GROUP_INSTANCE;

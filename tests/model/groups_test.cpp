@@ -65,6 +65,8 @@ TEST_F(Groups, ListOperationsByteForByte) {
       {"move first to 2", {4, 5, 6, 215, 0}, Op::Move, 0, 2, {5, 4, 6, 215, 0}, 1},
       {"move last entry to the front", {4, 5, 6, 215, 0}, Op::Move, 2, 0, {6, 4, 5, 215, 0}, 1},
       {"move beyond the length changes nothing", {4, 5, 215, 0}, Op::Move, 0, 9, {4, 5, 215, 0}, -1},
+      {"move to -1 goes to the end", {4, 5, 6, 215, 0}, Op::Move, 0, -1, {5, 6, 4, 215, 0}, 1},
+      {"the 0 byte does not move", {4, 5, 215, 0}, Op::Move, 3, 0, {4, 5, 215, 0}, -1},
       {"delete shape 3 renumbers", {2, 3, 5, 215, 0}, Op::RemoveShape, 3, 0, {2, 4, 215, 0}, 0},
       {"markers are not renumbered", {201, 3, 5, 210, 215, 0}, Op::RemoveShape, 3, 0, {201, 4, 210, 215, 0}, 0},
       // A second copy right after a removed one stays, and is not renumbered.

@@ -160,6 +160,10 @@ TEST_F(Draw, GroupInstanceDrawsEveryStepOfItsMembersThroughBothTransforms) {
   // draws in its own colour.
   EXPECT_EQ(colour_in_view(10), 0);
   EXPECT_GT(colour_in_view(11), 0);
+
+  // Hidden, the instance shows nothing of itself or of its group.
+  g.hidden = 1;
+  EXPECT_EQ(export_lines().size(), 0u);
 }
 
 TEST_F(Draw, GroupInstanceOfADamagedGroupNumberDrawsOnlyItsOwnMesh) {
