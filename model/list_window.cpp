@@ -86,6 +86,8 @@ int list_window(shell::Modeller& m, int count, int first_row, int end_row, int c
   state.mode = mode;
 
   platform::Vga& vga = m.vga;
+  // The rows change the text colour; the caller's comes back at the end, so
+  // the messages that follow a choice are not printed in the list's colours.
   const int caller_text_colour = vga.text_colour();
   m.mouse.hide();
   vga.set_text_position(first_row, column - 1);

@@ -80,11 +80,13 @@ TEST_F(ListWindowTest, CountsOutsideTheChoiceList) {
   EXPECT_EQ(run(1000), 299);
 }
 
-TEST_F(ListWindowTest, PointerIsShownAgainAfterTheWindow) {
+TEST_F(ListWindowTest, PointerAndTextColourComeBackAfterTheWindow) {
   m->mouse.show();
+  m->vga.set_text_colour(14);
   t.backend.key(platform::KEY_ESCAPE);
   EXPECT_EQ(run(), -1);
   EXPECT_TRUE(m->mouse.visible());
+  EXPECT_EQ(m->vga.text_colour(), 14);
 }
 
 }  // namespace
