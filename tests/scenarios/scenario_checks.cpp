@@ -96,6 +96,10 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
       std::getline(fields, check.expected);
       if (!check.expected.empty() && check.expected[0] == ' ') check.expected.erase(0, 1);
       ok = ok && !check.expected.empty();
+    } else if (check.kind == "pixels") {
+      ok = static_cast<bool>(fields >> check.box[0] >> check.box[1] >> check.box[2] >> check.box[3] >> check.colour >>
+                             check.least);
+      if (ok && !(fields >> check.most)) check.most = -1;
     } else {
       ok = false;
     }
@@ -113,6 +117,17 @@ std::vector<std::string> evaluate(const shell::Modeller& m, const std::vector<Ch
       std::string got = tests::screen_text(m.vga, c.row, c.column, static_cast<int>(c.expected.size()));
       if (got != c.expected)
         failures.push_back(where + "screen reads \"" + got + "\", expected \"" + c.expected + "\"");
+      continue;
+    }
+    if (c.kind == "pixels") {
+      long count = 0;
+      for (int y = c.box[1]; y <= c.box[3]; ++y)
+        for (int x = c.box[0]; x <= c.box[2]; ++x)
+          if (m.vga.get_pixel(x, y) == c.colour) ++count;
+      if (count < c.least || (c.most >= 0 && count > c.most))
+        failures.push_back(where + std::to_string(count) + " pixels of colour " + std::to_string(c.colour) +
+                           ", expected at least " + std::to_string(c.least) +
+                           (c.most >= 0 ? " and at most " + std::to_string(c.most) : std::string()));
       continue;
     }
     if (c.kind != "eq" && c.kind != "prefix" && c.kind != "near" && c.kind != "same") continue;

@@ -7,6 +7,10 @@
 //   near NAME NUMBER [TOL]   a number within TOL (1e-4 when not given)
 //   same NAME NAME           two values are equal
 //   text ROW COLUMN TEXT     the screen's text cells (rest of the line)
+//   pixels X1 Y1 X2 Y2 COLOUR MIN [MAX]
+//                            how many pixels of the rectangle (edges
+//                            included) have the colour COLOUR: at least MIN,
+//                            and at most MAX when given
 //   file NAME                a file exists in the working folder
 //   needs NAME               the scenario is skipped when data/ lacks NAME
 //   render NAME              POV-Ray (+MV1.0) renders the file NAME of the
@@ -36,6 +40,9 @@ struct Check {
   std::string kind, name, expected;
   double tolerance = 1e-4;
   int row = 0, column = 0;
+  int box[4] = {0, 0, 0, 0};  // pixels: x1, y1, x2, y2
+  int colour = 0;
+  long least = 0, most = -1;  // pixels: -1 for no upper bound
 };
 
 // The parsed checks, or the message naming a line that is no check.
