@@ -11,6 +11,8 @@
 namespace {
 
 using loop_test::LoopTest;
+using loop_test::VIEW_X1;
+using loop_test::VIEW_Y1;
 
 TEST_F(LoopTest, NewSceneAskedYesEmptiesTheSceneAndKeepsTheView) {
   add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
@@ -112,6 +114,15 @@ TEST_F(LoopTest, ColourSwatchColoursTheShapeOrTheBackground) {
   ASSERT_TRUE(run_loop());
   EXPECT_EQ(m.icons[41].colour, 2);
   EXPECT_EQ(m.scene.shapes[1].colour_index, 4);
+  // With the automatic redraw on, the view is repainted in the new
+  // background at once; with it off, only at the next redraw.
+  EXPECT_EQ(m.vga.get_pixel(VIEW_X1 + 20, VIEW_Y1 + 20), 2);
+  m.shell.auto_redraw = false;
+  click(120, 2);
+  ASSERT_TRUE(run_loop());
+  EXPECT_EQ(m.icons[41].colour, 4);
+  EXPECT_EQ(m.vga.get_pixel(VIEW_X1 + 20, VIEW_Y1 + 20), 2);
+  EXPECT_TRUE(m.shell.redraw_pending);
 }
 
 }  // namespace
