@@ -75,18 +75,6 @@ std::string lower_case(const char* text) {
 
 }  // namespace
 
-void fill_group_choices(shell::Modeller& m) {
-  const Scene& scene = m.scene;
-  for (int g = 0; g < MAX_GROUPS; ++g) {
-    int members = 0;
-    for (int s = 1; s <= scene.shape_count && s < SHAPE_TABLE_SIZE; ++s)
-      if (scene.shapes[static_cast<std::size_t>(s)].group == g) ++members;
-    char text[shell::CHOICE_ENTRY_SIZE];
-    std::snprintf(text, sizeof text, "%d<%d>%s", g, members, scene.groups[static_cast<std::size_t>(g)].name);
-    m.choices.set_text(g, text);
-  }
-}
-
 void create_file_shape(shell::Modeller& m, int code) {
   Scene& scene = m.scene;
   std::string directory;

@@ -20,8 +20,4 @@ void create_file_shape(shell::Modeller& m, int code);
 // a shape that shows it, filed in the master group.
 void create_group_instance(shell::Modeller& m);
 
-// The 50 group entries of the choice list: number, "<", shapes in the group,
-// ">", name ("0<3>Master", "4<0>GR4").
-void fill_group_choices(shell::Modeller& m);
-
 }  // namespace model

@@ -10,6 +10,8 @@
 // to -1 (the end) removes the moved entry, and the 0 byte never moves.
 #include "model/groups.h"
 
+#include <cstdio>
+
 #include "shell/modeller.h"
 #include "shell/status_line.h"
 
@@ -102,6 +104,18 @@ void remove_shape_from_groups(Scene& scene, int shape) {
       const uint8_t now = list[static_cast<std::size_t>(p)];
       if (now > shape && now < SHAPE_NUMBER_LIMIT) list[static_cast<std::size_t>(p)] = static_cast<uint8_t>(now - 1);
     }
+  }
+}
+
+void fill_group_choices(shell::Modeller& m) {
+  const Scene& scene = m.scene;
+  for (int g = 0; g < MAX_GROUPS; ++g) {
+    int members = 0;
+    for (int s = 1; s <= scene.shape_count && s < SHAPE_TABLE_SIZE; ++s)
+      if (scene.shapes[static_cast<std::size_t>(s)].group == g) ++members;
+    char text[shell::CHOICE_ENTRY_SIZE];
+    std::snprintf(text, sizeof text, "%d<%d>%s", g, members, scene.groups[static_cast<std::size_t>(g)].name);
+    m.choices.set_text(g, text);
   }
 }
 

@@ -26,4 +26,8 @@ void remove_from_group(Group& group, int position);
 int move_in_group(shell::Modeller& m, int group, int from, int to);
 void remove_shape_from_groups(Scene& scene, int shape);
 
+// The 50 group entries of the choice list, for every group chooser: number,
+// "<", shapes whose group it is, ">", name ("0<3>Master", "4<0>GR4").
+void fill_group_choices(shell::Modeller& m);
+
 }  // namespace model
