@@ -252,6 +252,9 @@ int zoom_to_rectangle(Modeller& m) {
     // The box is taken off only when it is on the screen: the event that
     // sets the first corner shows it for the first time.
     bool was_shown = shown;
+    // Deliberate: a left-button event sets the corner only when the event
+    // before did not, so dragging with the left button held moves the
+    // corner on every other event, as the program did.
     if (pointer.b == 1 && !corner_just_set) {
       corner_x = pointer.x;
       corner_y = pointer.y;

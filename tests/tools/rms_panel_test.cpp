@@ -172,6 +172,29 @@ TEST_F(PanelTest, IncrementsOutliveThePanel) {
   EXPECT_FLOAT_EQ(shape(1).translation_x, -0.5f);
 }
 
+// The main loop's checks before the panel: a blob is refused with a pause,
+// an orbital shape only warned about. The panel's frame (left edge x = 67,
+// outside the view area) shows whether it opened.
+TEST_F(PanelTest, MainLoopRefusesBlobsAndOnlyWarnsForOrbitalShapes) {
+  int slot = add_shape("BloP1", {-1, 1, -1, 1, -1, 1}, 0, model::SHAPE_BLOB_MINUS);
+  click(96);
+  uint32_t start = t.backend.now;
+  ASSERT_TRUE(run_loop());
+  EXPECT_GE(t.backend.now - start, 1000u);
+  EXPECT_NE(m.vga.get_pixel(67, 380), 14);
+
+  m.scene.shapes[static_cast<std::size_t>(slot)].kind = model::SHAPE_MESH;
+  m.scene.shapes[static_cast<std::size_t>(slot)].orbital = model::ORBITAL;
+  click(96);
+  left(10);
+  left(146);
+  start = t.backend.now;
+  ASSERT_TRUE(run_loop());
+  EXPECT_GE(t.backend.now - start, 1000u);
+  EXPECT_EQ(m.vga.get_pixel(67, 380), 14);
+  EXPECT_FLOAT_EQ(shape(slot).translation_x, 0.05f);
+}
+
 TEST_F(PanelTest, HeldButtonActsOnceAndBothButtonsNotAtAll) {
   add_mesh("Mesh1");
   loop_test::Point p = button(16);
