@@ -1,14 +1,18 @@
 # One run of vexa-replay in a fresh folder, with its exit status, its error
 # text and the files it must leave checked.
 #
-#   cmake -DREPLAY=... -DWORK=... [-DSEED=dir] [-DSCRIPT=file] -DEXPECT_STATUS=n
-#         [-DEXPECT_ERROR=text] [-DEXPECT_FILE=name] -P run_case.cmake
+#   cmake -DREPLAY=... -DWORK=... [-DSEED=dir] [-DSEED_FILES=a;b] [-DSCRIPT=file]
+#         -DEXPECT_STATUS=n [-DEXPECT_ERROR=text] [-DEXPECT_OUTPUT=text]
+#         [-DEXPECT_FILE=name] -P run_case.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 if(SEED)
   get_filename_component(SEED ${SEED} REALPATH)
   file(COPY ${SEED}/ DESTINATION ${WORK})
 endif()
+foreach(seed_file ${SEED_FILES})
+  file(COPY ${seed_file} DESTINATION ${WORK})
+endforeach()
 set(arguments)
 if(SCRIPT)
   list(APPEND arguments ${SCRIPT})
@@ -24,6 +28,9 @@ if(EXPECT_ERROR)
   if(at EQUAL -1)
     message(FATAL_ERROR "standard error does not say \"${EXPECT_ERROR}\"")
   endif()
+endif()
+if(EXPECT_OUTPUT AND NOT output STREQUAL EXPECT_OUTPUT)
+  message(FATAL_ERROR "standard output is not \"${EXPECT_OUTPUT}\"")
 endif()
 if(EXPECT_FILE AND NOT EXISTS ${WORK}/${EXPECT_FILE})
   message(FATAL_ERROR "${EXPECT_FILE} was not written")
