@@ -27,6 +27,10 @@ const model::Group& current_group(const Modeller& m) {
   return m.scene.groups[static_cast<std::size_t>(m.scene.current_group)];
 }
 
+// The list box shows rows 16 to 22, the seven text rows its rectangle
+// (384, 235)-(544, 352) holds.
+constexpr int LIST_FIRST_ROW = 16, LIST_END_ROW = 23, LIST_COLUMN = 50, LIST_COLOUR = 2;
+
 bool three_view_layout(const Modeller& m) { return m.icons[SLOT_XY_WINDOW].state == BUTTON_AREA; }
 
 // The marker in every visible window, the current view kept.
@@ -88,7 +92,7 @@ void update_group_label(Modeller& m) {
 
 int run_list_box(Modeller& m, int count, int mode) {
   bool saved = open_list_box(m);
-  int choice = model::list_window(m, count, 16, 22, 50, 2, mode);
+  int choice = model::list_window(m, count, LIST_FIRST_ROW, LIST_END_ROW, LIST_COLUMN, LIST_COLOUR, mode);
   close_list_box(m, saved);
   return choice;
 }
@@ -123,7 +127,8 @@ void choose_shape_from_list(Modeller& m) {
     list.set_text(s, entry);
   }
   bool saved = open_list_box(m);
-  int choice = model::list_window(m, m.scene.shape_count + 1, 16, 22, 50, 2, model::LIST_PLAIN);
+  int choice = model::list_window(m, m.scene.shape_count + 1, LIST_FIRST_ROW, LIST_END_ROW, LIST_COLUMN,
+                                   LIST_COLOUR, model::LIST_PLAIN);
   if (choice >= 0 && choice <= m.scene.shape_count) {
     toggle_marker(m);
     m.scene.active_shape = static_cast<uint16_t>(choice);

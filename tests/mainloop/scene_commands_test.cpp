@@ -174,3 +174,16 @@ TEST_F(LoopTest, ShapeListChoosesAShapeOrReserved) {
 }
 
 }  // namespace
+
+namespace {
+
+using loop_test::LoopTest;
+
+TEST_F(LoopTest, ListBoxFillsItsSevenRows) {
+  script().wait(5);  // the script runs out while the list waits for a key
+  run([&] { shell::choose_current_group(m, 111); });
+  EXPECT_EQ(text(16, 50, 9), "0<0>Maste");
+  EXPECT_EQ(text(22, 50, 7), "6<0>GR6");
+}
+
+}  // namespace
