@@ -75,7 +75,7 @@ struct Panel {
     drawn = candidate;
   }
 
-  // The answer of the panel's text field, or nullptr for "No".
+  // Asks in the panel's text field; false when the answer is "No".
   bool ask(const char* prompt, int column, std::string& answer) {
     shell::show_status(m, "%s", prompt);
     answer.clear();

@@ -32,12 +32,12 @@ struct PickCase {
 };
 
 const PickCase PICK_CASES[] = {
-    {"overlap goes to the lower slot", 0.5f, 0.5f, true, 1},
-    {"only B", 1.5f, 1.5f, false, 2},
-    {"B filtered out by its group", 1.5f, 1.5f, true, 3},
-    {"on B's left edge", 0.0f, 1.5f, false, 3},
-    {"on A's top edge", -0.5f, 1.0f, false, 3},
-    {"outside both", -3.0f, -3.0f, false, 3},
+    {"OverlapGoesToTheLowerSlot", 0.5f, 0.5f, true, 1},
+    {"OnlyB", 1.5f, 1.5f, false, 2},
+    {"BFilteredOutByItsGroup", 1.5f, 1.5f, true, 3},
+    {"OnBsLeftEdge", 0.0f, 1.5f, false, 3},
+    {"OnAsTopEdge", -0.5f, 1.0f, false, 3},
+    {"OutsideBoth", -3.0f, -3.0f, false, 3},
 };
 
 class PickTest : public LoopTest, public ::testing::WithParamInterface<PickCase> {};
@@ -51,12 +51,8 @@ TEST_P(PickTest, StrictBoxTest) {
   EXPECT_EQ(m.scene.active_shape, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, PickTest, ::testing::ValuesIn(PICK_CASES), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Boxes, PickTest, ::testing::ValuesIn(PICK_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoopTest, PickKeepsTheLabelColourOutsideTheXyView) {
   add_shape("A", {-1, 1, -1, 1, -1, 1});
