@@ -10,16 +10,16 @@
 
 namespace {
 
-struct FontSpec {
+struct FontLayout {
   std::string name;
   int height, width, first, last, advance;
 };
 
 // A font file whose glyph for code c has rows of the byte c (each glyph is
 // `advance` pixels wide).
-std::vector<uint8_t> font_file(const std::vector<FontSpec>& fonts) {
+std::vector<uint8_t> font_file(const std::vector<FontLayout>& fonts) {
   std::vector<uint8_t> bytes = {'V', 'E', 'X', 'A', 'F', 'O', 'N', '1', static_cast<uint8_t>(fonts.size())};
-  for (const FontSpec& f : fonts) {
+  for (const FontLayout& f : fonts) {
     std::string name = f.name;
     name.resize(16, '\0');
     bytes.insert(bytes.end(), name.begin(), name.end());
@@ -32,7 +32,7 @@ std::vector<uint8_t> font_file(const std::vector<FontSpec>& fonts) {
   return bytes;
 }
 
-const std::vector<FontSpec> FONTS = {
+const std::vector<FontLayout> FONTS = {
     {"helv", 10, 12, 32, 126, 6},
     {"helv", 14, 16, 32, 126, 9},
     {"tms", 10, 12, 65, 66, 5},
