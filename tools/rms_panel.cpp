@@ -164,8 +164,8 @@ struct Panel {
     if (in_pair_run(code, 16)) {
       std::size_t axis = static_cast<std::size_t>((code - 16) / 2);
       int16_t& value = c.*ROTATIONS[axis];
-      value = code % 2 == 0 ? rotation_plus(value, inc.rotation_increment)
-                            : rotation_minus(value, inc.rotation_increment);
+      value =
+          code % 2 == 0 ? rotation_plus(value, inc.rotation_increment) : rotation_minus(value, inc.rotation_increment);
     } else if (in_pair_run(code, 10)) {
       float& value = c.*TRANSLATIONS[static_cast<std::size_t>((code - 10) / 2)];
       value += code % 2 == 0 ? inc.translation_increment : -inc.translation_increment;
@@ -199,14 +199,13 @@ struct Panel {
   }
 
   void right_click(int code) {
-    static const char* const TRANSLATION_PROMPTS[3] = {"Input the new X axis Translation : ",
-                                                       "Input the new Y axis Translation : ",
-                                                       "Input the new Z axis Translation : "};
-    static const char* const ROTATION_PROMPTS[3] = {"Input the new X axis rotation : ",
-                                                    "Input the new Y axis rotation : ",
-                                                    "Input the new Z axis rotation : "};
-    static const char* const SIZE_PROMPTS[3] = {"Input the new X axis Scale : ", "Input the new Y axis Scale : ",
-                                                "Input the new Z axis Scale : "};
+    static const char* const TRANSLATION_PROMPTS[3] = {
+        "Input the new X axis Translation : ", "Input the new Y axis Translation : ",
+        "Input the new Z axis Translation : "};
+    static const char* const ROTATION_PROMPTS[3] = {
+        "Input the new X axis rotation : ", "Input the new Y axis rotation : ", "Input the new Z axis rotation : "};
+    static const char* const SIZE_PROMPTS[3] = {
+        "Input the new X axis Scale : ", "Input the new Y axis Scale : ", "Input the new Z axis Scale : "};
     Transform& c = candidate;
     if (in_pair_run(code, 10)) {
       std::size_t axis = static_cast<std::size_t>((code - 10) / 2);
