@@ -36,7 +36,8 @@ namespace {
 constexpr const char* GROUP_INSTANCE_MESH = "vexa_obj.017";
 
 // The list box of the main screen: a save-under, a white outline and the list
-// window in rows 16..21, column 50, colour 2.
+// window in the seven text rows 16 to 22 the rectangle holds, column 50,
+// colour 2.
 constexpr int BOX_X1 = 384, BOX_Y1 = 235, BOX_X2 = 544, BOX_Y2 = 352;
 
 class ListBox {
@@ -51,7 +52,7 @@ class ListBox {
   ListBox(const ListBox&) = delete;
   ListBox& operator=(const ListBox&) = delete;
 
-  int choose(int count) { return list_window(m_, count, 16, 22, 50, 2, LIST_PLAIN); }
+  int choose(int count) { return list_window(m_, count, 16, 23, 50, 2, LIST_PLAIN); }
   void close() {
     if (!open_) return;
     open_ = false;
