@@ -1,8 +1,8 @@
 // The left-or-right command table of the main loop (left or right button
 // alone), in its order. Rows whose commands are not part of the modeller yet
 // (delete, duplication, reference and orbital tools, profiles, CSG, group
-// editor, scene files, colour editor and full-screen texture picker, camera
-// view, animation) answer nothing.
+// editor, scene files, colour editor, camera view, animation) answer
+// nothing.
 #include "model/catalogue.h"
 #include "model/file_shapes.h"
 #include "model/scene.h"
@@ -101,7 +101,10 @@ void dispatch_left_or_right(Modeller& m, LoopState& loop, int code) {
   if (code == SLOT_GROUP_LABEL && left) choose_current_group(m, code);
   if (code >= SLOT_FIRST_SWATCH && code <= SLOT_LAST_SWATCH) apply_colour_swatch(m, code, loop.b);
   if (code == 23 && left) choose_colour(m);
-  if (code == 28 && left && m.scene.shapes[m.scene.active_shape].kind < model::SHAPE_CAMERA) choose_texture(m);
+  if (code == 28 && m.scene.shapes[m.scene.active_shape].kind < model::SHAPE_CAMERA) {
+    if (left) choose_texture(m);
+    if (right) pick_texture_full_screen(m);
+  }
   if (code == 113 && left) edit_paths(m);
   if (((code == 114 && main_page) || code == 29) && left) generate_pov_with_prompt(m, code);
   if (code == SLOT_ARM_MOVE && left) {

@@ -25,6 +25,9 @@ void apply_colour_swatch(Modeller& m, int code, int buttons);
 void choose_colour(Modeller& m);
 // Code 28, left (shapes below the camera kinds): a texture from "vexa.tex".
 void choose_texture(Modeller& m);
+// Code 28, right (shapes below the camera kinds): the texture list in the
+// 320 x 200 mode beside the 256 colours; Escape takes the texture off.
+void pick_texture_full_screen(Modeller& m);
 // Code 92: the animation page of the icon strip.
 void show_animation_page(Modeller& m);
 

@@ -115,4 +115,28 @@ TEST_F(ChooserTest, TextureChoiceSetsNameAndLibrary) {
   EXPECT_FLOAT_EQ(m.scene.shapes[1].texture_value, 1.0f);
 }
 
+TEST_F(ChooserTest, FullScreenPickerSetsOrTakesOffTheTexture) {
+  write("vexa.tex", "Jade 0 0 0\nGranite 1 0 0\n");
+  script().wait(5);  // the script runs out while the list waits for a key
+  run([&] { shell::pick_texture_full_screen(m); });
+  EXPECT_EQ(m.vga.mode(), platform::VideoMode::Colour256);
+  EXPECT_EQ(text(2, 20, 17), "Arrow key to move");
+  EXPECT_EQ(text(21, 3, 24), "Shapes {1} Names {Sphe1}");
+  EXPECT_EQ(text(2, 2, 7), "Jade   ");
+  EXPECT_EQ(m.vga.get_pixel(1 + 9 * 3 + 4, 54 + 5 * 2 + 2), 2 * 16 + 3);  // row 2, column 3 of the grid
+  EXPECT_EQ(m.vga.get_pixel(100, 52), 7);
+
+  script().key(platform::KEY_DOWN).key(platform::KEY_ENTER);
+  run([&] { shell::pick_texture_full_screen(m); });
+  EXPECT_STREQ(m.scene.shapes[1].texture_name, "Granite");
+  EXPECT_FLOAT_EQ(m.scene.shapes[1].texture_value, 1.0f);
+  EXPECT_EQ(m.vga.mode(), platform::VideoMode::Colour16);
+  EXPECT_TRUE(m.shell.redraw_pending);
+
+  script().key(platform::KEY_ESCAPE);
+  run([&] { shell::pick_texture_full_screen(m); });
+  EXPECT_STREQ(m.scene.shapes[1].texture_name, "No");
+  EXPECT_FLOAT_EQ(m.scene.shapes[1].texture_value, 1.0f);
+}
+
 }  // namespace
