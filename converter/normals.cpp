@@ -123,7 +123,7 @@ std::array<Vector, 3> SmoothingIndex::vertex_normals(uint32_t t, const std::vect
 }
 
 CornerNormals::CornerNormals(const SmoothingIndex& index, const std::vector<Triangle>& triangles, double threshold)
-    : index_(index), triangles_(triangles), test_(threshold) {
+    : index_(index), triangles_(triangles), test_(threshold), threshold_(threshold) {
   try {
     size_t vertex_count = index.use_begin_.empty() ? 0 : index.use_begin_.size() - 1;
     state_.assign(vertex_count, UNKNOWN);
@@ -133,13 +133,45 @@ CornerNormals::CornerNormals(const SmoothingIndex& index, const std::vector<Tria
   }
 }
 
+// note: a computed angle is within 3e-6 degrees of the true angle between
+// the two stored vectors (a few rounding steps in the cosine, which acos
+// stretches most near 0). If every face is less than half the threshold
+// minus CONE_MARGIN from the mean direction m, any two faces are, by the
+// triangle inequality on the sphere, less than the threshold minus twice the
+// margin apart, so every pair's computed angle is below the threshold: the
+// pairwise test would find the same. Faces of zero length have angle 0 to
+// everything and are below anyway.
+constexpr double CONE_MARGIN = 1e-3;  // degrees
+constexpr uint32_t CONE_TEST_FROM = 16;
+
+bool CornerNormals::inside_half_cone(uint32_t begin, uint32_t end) const {
+  if (threshold_ > 180.5) return true;  // every angle is below it
+  const double limit = threshold_ * 0.5 - CONE_MARGIN;
+  if (!(limit > 0.0)) return false;
+  const auto& faces = index_.faces_;
+  Vector m{0.0, 0.0, 0.0};
+  for (uint32_t i = begin; i < end; ++i) {
+    const Vector& n = faces[index_.uses_[i]].normal;
+    m[0] += n[0];
+    m[1] += n[1];
+    m[2] += n[2];
+  }
+  if (length_of(m) == 0.0) return false;
+  for (uint32_t i = begin; i < end; ++i) {
+    if (!(angle_between(m, faces[index_.uses_[i]].normal) < limit)) return false;
+  }
+  return true;
+}
+
 // The angle test is symmetric (the same products, summed in the same
 // order), so testing each pair once, and each face with itself, decides
-// every corner at the vertex.
+// every corner at the vertex. Around a vertex of many faces that all point
+// nearly one way, the cone test above decides it without the pairs.
 void CornerNormals::classify(uint32_t v) {
   const auto& faces = index_.faces_;
   const uint32_t begin = index_.use_begin_[v], end = index_.use_begin_[v + 1];
-  for (uint32_t i = begin; i < end; ++i) {
+  const bool together = end - begin >= CONE_TEST_FROM && inside_half_cone(begin, end);
+  for (uint32_t i = together ? end : begin; i < end; ++i) {
     const SmoothingIndex::Face& a = faces[index_.uses_[i]];
     for (uint32_t j = i; j < end; ++j) {
       const SmoothingIndex::Face& b = faces[index_.uses_[j]];

@@ -83,10 +83,12 @@ class CornerNormals {
  private:
   enum : uint8_t { UNKNOWN, ALL_TOGETHER, MIXED };
   void classify(uint32_t v);
+  bool inside_half_cone(uint32_t begin, uint32_t end) const;
 
   const SmoothingIndex& index_;
   const std::vector<Triangle>& triangles_;
   SmoothingIndex::AngleTest test_;
+  double threshold_;
   std::vector<uint8_t> state_;
   std::vector<Vector> shared_;
   bool ok_ = true;

@@ -111,9 +111,13 @@ TEST(Normals, OppositeFacesAreNeverSmoothedTogether) {
 }
 
 TEST(Normals, SharedVertexNormalsEqualTheCornerByCornerOnes) {
-  // A closed cylinder: smooth sides, sharp rims, flat caps with a centre.
+  // A closed cylinder: smooth sides, sharp rims, a flat cap with a centre
+  // and a shallow cone on top whose faces tilt about 20 degrees from the
+  // axis, so opposite faces are 40.117 degrees apart: thresholds around it
+  // decide its apex by the pairs or by the cone of directions, and must
+  // agree with the corner-by-corner sums either way.
   converter::MeshBuilder mesh;
-  const int segments = 9;
+  const int segments = 40;
   auto rim = [](int j, float y) {
     double a = 2 * 3.14159265358979 * (j % segments) / segments;
     return converter::Point{static_cast<float>(std::cos(a)), y, static_cast<float>(std::sin(a))};
@@ -126,13 +130,13 @@ TEST(Normals, SharedVertexNormalsEqualTheCornerByCornerOnes) {
     add(rim(j, 0), rim(j + 1, 0), rim(j + 1, 2));
     add(rim(j, 0), rim(j + 1, 2), rim(j, 2));
     add({0, 0, 0}, rim(j + 1, 0), rim(j, 0));
-    add({0, 2, 0}, rim(j, 2), rim(j + 1, 2));
+    add({0, 2.364f, 0}, rim(j, 2), rim(j + 1, 2));
   }
   converter::GroupTable table;
   converter::SmoothingIndex index;
   ASSERT_TRUE(converter::lay_out_groups(mesh, table));
   ASSERT_TRUE(index.build(mesh.vertices.points(), mesh.triangles, table));
-  for (double threshold : {10.0, 45.0, 60.0, 100.0, 200.0}) {
+  for (double threshold : {10.0, 40.0, 40.11, 40.118, 40.12, 41.0, 60.0, 100.0, 200.0}) {
     converter::CornerNormals shared(index, mesh.triangles, threshold);
     ASSERT_TRUE(shared.ok());
     for (uint32_t t = 0; t < mesh.triangle_count(); ++t)

@@ -2,7 +2,8 @@
 # Renders the converter's output with POV-Ray 3.7 in its 1.0 language mode.
 # For each side file in the fixture folder, and for each bounding mode, the
 # converter appends its objects to a copy of scene.pov (a camera, a light and
-# the includes the modeller writes); POV-Ray must parse and render it.
+# the includes the modeller writes); the torus must come out smooth and the
+# "$" box flat, and POV-Ray must parse and render it.
 # Usage: render_test.sh VEXA2POV FIXTURE_FOLDER WORK_FOLDER
 set -u
 converter=$1
@@ -27,6 +28,13 @@ for side in "$fixtures"/*.ptx; do
     [ "$mode" = box ] && option="-b"
     if ! (cd "$work" && "$converter" "$case.ptx" "$case.pov" -s60 $option >"$case.console"); then
       echo "FAIL $case: converter failed"; cat "$work/$case.console"; failed=1; continue
+    fi
+    # Smoothing reaches the text: the torus is smooth, the "$" box flat.
+    torus=$(sed -n '/shape : TORUS (start)/,/shape : TORUS (end)/p' "$work/$case.pov")
+    box=$(sed -n '/shape : \$BOX (start)/,/shape : \$BOX (end)/p' "$work/$case.pov")
+    if ! echo "$torus" | grep -q "smooth_triangle {" || echo "$box" | grep -q "smooth_triangle" ||
+       ! echo "$box" | grep -q "triangle {"; then
+      echo "FAIL $case: smooth and flat triangles not where they belong"; failed=1; continue
     fi
     (cd "$work" && povray +I"$case.pov" +O"$case.ppm" +FP +W160 +H120 -D +MV1.0 +Q0 -GD -GR -GS \
       >"$case.render" 2>&1)
