@@ -109,9 +109,8 @@ TEST(Writer, SharedEdgeNormalsFollowTheFoldAngle) {
       {"opposite faces", "1 0 0", "<0.000 0.000 1.000> "},
   };
   for (const Case& c : cases) {
-    auto run = convert_text(std::string("FOLD No 1 1 1 2  1 1 1\n 0 0 0 0 1 0 1 0 0\n 0 0 0 ") + c.third_corner +
-                                " 0 1 0\n",
-                            60.0f);
+    auto run = convert_text(
+        std::string("FOLD No 1 1 1 2  1 1 1\n 0 0 0 0 1 0 1 0 0\n 0 0 0 ") + c.third_corner + " 0 1 0\n", 60.0f);
     ASSERT_EQ(run.status, 0) << c.name;
     std::string first = std::string("\tsmooth_triangle { <0.000 0.000 0.000> ") + c.shared_normal +
                         "<0.000 1.000 0.000> " + c.shared_normal + "<1.000 0.000 0.000> <0.000 0.000 1.000>  }\r\n";
