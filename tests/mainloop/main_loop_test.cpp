@@ -44,25 +44,32 @@ TEST_F(LoopTest, HelpKeyTogglesOnceForEitherKey) {
   }
 }
 
+// Outside the strip the main colour holds on the animation page as well.
 TEST_F(LoopTest, HelpButtonTogglesAndHoveredButtonsExplainThemselves) {
   click(102);
   ASSERT_TRUE(run_loop());
   ASSERT_TRUE(m.shell.help_mode);
-  loop_test::Point p = button(93);
-  script().move(p.x, p.y);
-  ASSERT_TRUE(run_loop());
-  EXPECT_EQ(text(28, 15, 17), "Start a new scene");
-  EXPECT_EQ(tests::text_cell_colour(m.vga, 28, 15), 9);
+  for (bool animation_page : {false, true}) {
+    SCOPED_TRACE(animation_page);
+    m.shell.animation_page = animation_page;
+    loop_test::Point p = button(animation_page ? 93 : 94);
+    script().move(p.x, p.y);
+    p = button(93);
+    script().move(p.x, p.y);
+    ASSERT_TRUE(run_loop());
+    EXPECT_EQ(text(28, 15, 17), "Start a new scene");
+    EXPECT_EQ(tests::text_cell_colour(m.vga, 28, 15), 9);
+  }
 }
 
-TEST_F(LoopTest, HelpOnTheAnimationPageUsesTheMainColourOutsideTheStrip) {
-  m.shell.help_mode = true;
-  m.shell.animation_page = true;
-  loop_test::Point p = button(93);
-  script().move(p.x, p.y);
-  ASSERT_TRUE(run_loop());
-  EXPECT_EQ(text(28, 15, 17), "Start a new scene");
-  EXPECT_EQ(tests::text_cell_colour(m.vga, 28, 15), 9);
+// The pass's own shape status overwrites these at once; the command shows them.
+TEST_F(LoopTest, HelpButtonSaysWhichWayItWent) {
+  loop.b = 1;
+  shell::dispatch_left_or_both(m, loop, 102);
+  EXPECT_EQ(text(28, 15, 16), "Help mode enable");
+  shell::dispatch_left_or_both(m, loop, 102);
+  EXPECT_EQ(text(28, 15, 17), "Help mode disable");
+  EXPECT_FALSE(m.shell.help_mode);
 }
 
 TEST_F(LoopTest, ExitKeyAnsweredNoIsUsedUp) {
