@@ -127,8 +127,8 @@ void choose_shape_from_list(Modeller& m) {
     list.set_text(s, entry);
   }
   bool saved = open_list_box(m);
-  int choice = model::list_window(m, m.scene.shape_count + 1, LIST_FIRST_ROW, LIST_END_ROW, LIST_COLUMN,
-                                   LIST_COLOUR, model::LIST_PLAIN);
+  int choice = model::list_window(m, m.scene.shape_count + 1, LIST_FIRST_ROW, LIST_END_ROW, LIST_COLUMN, LIST_COLOUR,
+                                  model::LIST_PLAIN);
   if (choice >= 0 && choice <= m.scene.shape_count) {
     toggle_marker(m);
     m.scene.active_shape = static_cast<uint16_t>(choice);
