@@ -33,8 +33,9 @@ void draw_scene_in_view_area(Modeller& m);
 void toggle_marker(Modeller& m);
 void toggle_marker_in_window(Modeller& m, int slot);
 
-// "%i"- and "%f"-style readings of typed answers: the number at the start
-// of the text, 0 when it starts with none. Never overflows.
+// atoi- and atof-style readings of typed answers: the decimal number at the
+// start of the text, 0 when it starts with none. An integer beyond int is
+// held at its limit instead of overflowing.
 int leading_integer(const char* text);
 float leading_float(const char* text);
 
