@@ -19,11 +19,9 @@
 #include "model/list_window.h"
 #include "model/object_file.h"
 #include "model/scene.h"
+#include "shell/list_box.h"
 #include "shell/modeller.h"
 #include "shell/paths_io.h"
-#include "shell/pictures.h"
-#include "shell/pointer_guard.h"
-#include "shell/scene_commands.h"
 #include "shell/status_line.h"
 #include "views/draw.h"
 #include "views/redraw.h"
@@ -34,39 +32,6 @@ namespace model {
 namespace {
 
 constexpr const char* GROUP_INSTANCE_MESH = "vexa_obj.017";
-
-// The list box of the main screen: a save-under, a white outline and the list
-// window in the seven text rows 16 to 22 the rectangle holds, column 50,
-// colour 2.
-constexpr int BOX_X1 = 384, BOX_Y1 = 235, BOX_X2 = 544, BOX_Y2 = 352;
-
-class ListBox {
- public:
-  explicit ListBox(shell::Modeller& m) : m_(m) {
-    shell::PointerHidden hidden(m.mouse);
-    m.vga.set_colour(15);
-    saved_ = shell::save_screen_rectangle(m, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
-    m.vga.rectangle(platform::Fill::Border, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
-  }
-  ~ListBox() { close(); }
-  ListBox(const ListBox&) = delete;
-  ListBox& operator=(const ListBox&) = delete;
-
-  int choose(int count) { return list_window(m_, count, 16, 23, 50, 2, LIST_PLAIN); }
-  void close() {
-    if (!open_) return;
-    open_ = false;
-    // A save that did not fit the picture buffer has nothing to put back.
-    if (!saved_) return;
-    shell::PointerHidden hidden(m_.mouse);
-    shell::restore_screen_rectangle(m_, BOX_X1, BOX_Y1);
-  }
-
- private:
-  shell::Modeller& m_;
-  bool saved_ = false;
-  bool open_ = true;
-};
 
 std::string lower_case(const char* text) {
   std::string s(text);
@@ -102,8 +67,8 @@ void create_file_shape(shell::Modeller& m, int code) {
     shell::show_status_for(m, 1000, "%s No found", pattern.c_str());
     return;
   }
-  ListBox box(m);
-  const int choice = box.choose(count);
+  shell::ListBox box(m);
+  const int choice = box.choose(count, LIST_PLAIN);
   if (choice < 0) return;
 
   const std::string file_name = lower_case(m.choices.text(choice));

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "model/groups.h"
 #include "model/list_window.h"
 #include "model/scene.h"
 #include "shell/buttons.h"
 #include "shell/choice_file.h"
+#include "shell/list_box.h"
 #include "shell/modeller.h"
 #include "shell/pictures.h"
 #include "shell/pointer_guard.h"
@@ -26,10 +28,6 @@ namespace {
 const model::Group& current_group(const Modeller& m) {
   return m.scene.groups[static_cast<std::size_t>(m.scene.current_group)];
 }
-
-// The list box shows rows 16 to 22, the seven text rows its rectangle
-// (384, 235)-(544, 352) holds.
-constexpr int LIST_FIRST_ROW = 16, LIST_END_ROW = 23, LIST_COLUMN = 50, LIST_COLOUR = 2;
 
 bool three_view_layout(const Modeller& m) { return m.icons[SLOT_XY_WINDOW].state == BUTTON_AREA; }
 
@@ -57,20 +55,6 @@ void load_strip_page(Modeller& m, const char* picture) {
   m.vga.line_to(640, 479);
 }
 
-// The list box's rectangle, saved before the list is drawn over it.
-bool open_list_box(Modeller& m) {
-  m.vga.set_colour(15);
-  PointerHidden hidden(m.mouse);
-  bool saved = save_screen_rectangle(m, 384, 235, 544, 352);
-  m.vga.rectangle(platform::Fill::Border, 384, 235, 544, 352);
-  return saved;
-}
-
-void close_list_box(Modeller& m, bool saved) {
-  if (!saved) return;
-  PointerHidden hidden(m.mouse);
-  restore_screen_rectangle(m, 384, 235);
-}
 
 }  // namespace
 
@@ -88,13 +72,6 @@ void update_group_label(Modeller& m) {
   model::set_text(label.label, current_group(m).name);
   draw_button(m, label, BUTTON_RAISED);
   print_group_name(m);
-}
-
-int run_list_box(Modeller& m, int count, int mode) {
-  bool saved = open_list_box(m);
-  int choice = model::list_window(m, count, LIST_FIRST_ROW, LIST_END_ROW, LIST_COLUMN, LIST_COLOUR, mode);
-  close_list_box(m, saved);
-  return choice;
 }
 
 void new_scene(Modeller& m) {
@@ -126,9 +103,8 @@ void choose_shape_from_list(Modeller& m) {
     std::snprintf(entry, sizeof entry, "(%i)-%s", shape.group, shape.name);
     list.set_text(s, entry);
   }
-  bool saved = open_list_box(m);
-  int choice = model::list_window(m, m.scene.shape_count + 1, LIST_FIRST_ROW, LIST_END_ROW, LIST_COLUMN, LIST_COLOUR,
-                                  model::LIST_PLAIN);
+  ListBox box(m);
+  int choice = box.choose(m.scene.shape_count + 1, model::LIST_PLAIN);
   if (choice >= 0 && choice <= m.scene.shape_count) {
     toggle_marker(m);
     m.scene.active_shape = static_cast<uint16_t>(choice);
@@ -144,7 +120,7 @@ void choose_shape_from_list(Modeller& m) {
   print_group_name(m);
   // Deliberate: the list's rectangle is put back last, over what the choice
   // redrew, as it always was.
-  close_list_box(m, saved);
+  box.close();
 }
 
 void step_shape_in_group(Modeller& m, int direction) {
@@ -178,14 +154,7 @@ void step_shape_in_group(Modeller& m, int direction) {
 
 void choose_current_group(Modeller& m, int code) {
   model::Scene& scene = m.scene;
-  for (int g = 0; g < model::MAX_GROUPS; ++g) {
-    int members = 0;
-    for (int s = 1; s <= scene.shape_count; ++s)
-      if (scene.shapes[static_cast<std::size_t>(s)].group == g) ++members;
-    char entry[CHOICE_ENTRY_SIZE];
-    std::snprintf(entry, sizeof entry, "%i<%i>%s", g, members, scene.groups[static_cast<std::size_t>(g)].name);
-    m.choices.set_text(g, entry);
-  }
+  model::fill_group_choices(m);
   if (code == SLOT_GROUP_LABEL) show_status(m, "Arrow Keys To Select The Actif Groupe [ENTER] Valide");
   int choice = run_list_box(m, model::MAX_GROUPS, model::LIST_PLAIN);
   if (choice >= 0 && choice < model::MAX_GROUPS) {

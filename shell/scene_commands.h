@@ -35,8 +35,4 @@ void show_animation_page(Modeller& m);
 void update_group_label(Modeller& m);
 void print_group_name(Modeller& m);
 
-// The list box of the scene commands: the choice list's first `count`
-// entries in the list window over a saved rectangle; the chosen index or -1.
-int run_list_box(Modeller& m, int count, int mode);
-
 }  // namespace shell
