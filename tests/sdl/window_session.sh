@@ -126,12 +126,17 @@ for _ in $(seq 100); do
 done
 kill -0 "$vexa_pid" 2>/dev/null || fail "vexa ended after a click"
 [ -n "$changed" ] || fail "a click on the sphere icon at ($icon_x, $icon_y) changed nothing"
-sleep 0.5
 # The change is the sphere: its blue wireframe (colour 1, the first shape's
 # colour) fills the box of one unit around the view centre (360, 230) at the
-# start zoom of 50, where the empty view was all black.
+# start zoom of 50, where the empty view was all black. The first change may
+# be the pressed icon or the loading message: give the drawing time on a busy
+# machine.
 sphere_box="310 180 410 280"
-blue=$("$probe" count "$window" $sphere_box 0 0 170)
+for _ in $(seq 100); do
+  blue=$("$probe" count "$window" $sphere_box 0 0 170)
+  [ "$blue" -ge 400 ] 2>/dev/null && break
+  sleep 0.1
+done
 echo "blue pixels of the sphere: before $blue_before, after $blue"
 [ "$blue_before" = 0 ] || fail "the empty view already had $blue_before blue pixels"
 [ "$blue" -ge 400 ] 2>/dev/null || fail "no sphere drawn after the click: $blue blue pixels in ($sphere_box)"
