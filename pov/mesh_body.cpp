@@ -40,13 +40,7 @@ void write_inline_mesh(shell::Modeller& m, PovText& out, int shape, bool inverse
     m.vga.set_text_position(shell::STATUS_ROW, shell::STATUS_COLUMN);
     m.vga.out_textf("Save object %i triangle n\xf8 %i                        ", shape, static_cast<int>(t));
   }
-  if (s.orbital != 0) {
-    out.add("\n\ttranslate < %.5f %.5f %.5f>", s.translation_x, s.translation_y, s.translation_z);
-    write_rotations(out, s);
-  } else {
-    write_rotations(out, s);
-    out.add("\n\ttranslate < %.5f %.5f %.5f>", s.translation_x, s.translation_y, s.translation_z);
-  }
+  write_own_placement(out, s);
   if (inverse) out.put("\n\tinverse");
   out.put("\n\t}");
 }

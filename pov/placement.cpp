@@ -14,15 +14,30 @@ void write_rotations(PovText& out, const model::Shape& shape) {
   if (shape.rotation_z != 0) out.add("\n\trotate < 0.0 0.0 %i>", shape.rotation_z);
 }
 
-void write_placement(PovText& out, const model::Shape& shape, const ShapeExtent& extent) {
-  // The views treat any orbital value but 0 as orbital; so does the writer.
+namespace {
+
+// The views treat any orbital value but 0 as orbital; so does the writer.
+template <typename Translate>
+void in_orbital_order(PovText& out, const model::Shape& shape, Translate translate) {
   if (shape.orbital != 0) {
-    out.add("\n\ttranslate < %.5f %.5f %.5f> ", extent.cx, extent.cy, extent.cz);
+    translate();
     write_rotations(out, shape);
   } else {
     write_rotations(out, shape);
-    out.add("\n\ttranslate < %.5f %.5f %.5f> ", extent.cx, extent.cy, extent.cz);
+    translate();
   }
+}
+
+}  // namespace
+
+void write_placement(PovText& out, const model::Shape& shape, const ShapeExtent& extent) {
+  in_orbital_order(out, shape, [&] { out.add("\n\ttranslate < %.5f %.5f %.5f> ", extent.cx, extent.cy, extent.cz); });
+}
+
+void write_own_placement(PovText& out, const model::Shape& shape) {
+  in_orbital_order(out, shape, [&] {
+    out.add("\n\ttranslate < %.5f %.5f %.5f>", shape.translation_x, shape.translation_y, shape.translation_z);
+  });
 }
 
 }  // namespace pov

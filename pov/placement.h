@@ -16,4 +16,8 @@ void write_rotations(PovText& out, const model::Shape& shape);
 // orbital shapes: the translate first, then the rotations.
 void write_placement(PovText& out, const model::Shape& shape, const ShapeExtent& extent);
 
+// The same order with the shape's own translation, as the inline mesh writes
+// it (its translate line has no blank at its end).
+void write_own_placement(PovText& out, const model::Shape& shape);
+
 }  // namespace pov
