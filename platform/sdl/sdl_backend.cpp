@@ -12,6 +12,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 
@@ -58,6 +59,12 @@ struct SdlBackend::Sdl {
 SdlBackend::SdlBackend() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(sdl_error("cannot start the video"));
   sdl_ = std::make_unique<Sdl>();
+  // Without a display SDL falls back to a driver that shows nothing, and the
+  // modeller would wait unseen for a user who cannot reach it. Those drivers
+  // serve only when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr)
+    throw WindowError("no display to open the window on (is DISPLAY set?)");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 
   // Twice the VGA size when the display has room for it.
