@@ -20,7 +20,6 @@ namespace model {
 namespace {
 
 constexpr int FULL_LENGTH = 149;  // a list this long takes no more bytes
-constexpr uint8_t SHAPE_NUMBER_LIMIT = 200;
 
 bool valid_group(int group) { return group >= 0 && group < MAX_GROUPS; }
 

@@ -23,6 +23,14 @@ constexpr int MAX_TRIANGLE_BLOCKS = 10;
 constexpr float DEFAULT_ZOOM = 50.0f;
 constexpr int SHAPE_NAME_SIZE = 20;
 constexpr int GROUP_NAME_SIZE = 9;
+// CSG list bytes: shape numbers stay below 200; markers are 201 and above.
+constexpr uint8_t SHAPE_NUMBER_LIMIT = 200;
+constexpr uint8_t CSG_DIFFERENCE = 201;
+constexpr uint8_t CSG_INTERSECTION = 202;
+constexpr uint8_t CSG_UNION = 203;
+constexpr uint8_t CSG_INVERSE = 204;
+constexpr uint8_t CSG_END = 210;
+constexpr uint8_t BLOB_END = 214;
 constexpr uint8_t END_GROUP_MARKER = 215;
 
 // Kinds compare as unsigned 16-bit values wherever a bound is tested.

@@ -28,12 +28,12 @@ namespace pov {
 
 namespace {
 
-constexpr uint8_t CSG_DIFFERENCE = 201;
-constexpr uint8_t CSG_INTERSECTION = 202;
-constexpr uint8_t CSG_UNION = 203;
-constexpr uint8_t CSG_INVERSE = 204;
-constexpr uint8_t CSG_END = 210;
-constexpr uint8_t BLOB_END = 214;
+using model::BLOB_END;
+using model::CSG_DIFFERENCE;
+using model::CSG_END;
+using model::CSG_INTERSECTION;
+using model::CSG_INVERSE;
+using model::CSG_UNION;
 
 bool is_blob_component(uint16_t kind) { return kind == model::SHAPE_BLOB_PLUS || kind == model::SHAPE_BLOB_MINUS; }
 

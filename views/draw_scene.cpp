@@ -88,7 +88,7 @@ void draw_group_instance(shell::Modeller& m, int instance, std::FILE* export_fil
     const unsigned step = display_step(m);
     for (int i = 0; i < model::CSG_LIST_LENGTH && group.list[static_cast<std::size_t>(i)] != 0; ++i) {
       const int member = group.list[static_cast<std::size_t>(i)];
-      if (member >= 201 || member >= model::SHAPE_TABLE_SIZE) continue;  // CSG markers draw nothing
+      if (member >= model::CSG_DIFFERENCE || member >= model::SHAPE_TABLE_SIZE) continue;  // CSG markers draw nothing
       const model::Shape& ms = scene.shapes[static_cast<std::size_t>(member)];
       if (ms.hidden) continue;
       const unsigned member_end = drawable_end(scene, ms);
