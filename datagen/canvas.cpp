@@ -124,8 +124,8 @@ void Canvas::ellipse(int cx, int cy, int rx, int ry, int colour) {
         pixel(cx + dx, cy + dy, colour);
 }
 
-void Canvas::fill_polygon(std::initializer_list<std::pair<int, int>> points, int colour) {
-  std::vector<std::pair<int, int>> p(points);
+void Canvas::fill_polygon(const std::vector<std::pair<int, int>>& points, int colour) {
+  const std::vector<std::pair<int, int>>& p = points;
   int top = height_, bottom = -1;
   for (auto [x, y] : p) top = std::min(top, y), bottom = std::max(bottom, y);
   for (int y = top; y <= bottom; ++y) {
@@ -146,13 +146,16 @@ void Canvas::fill_polygon(std::initializer_list<std::pair<int, int>> points, int
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
       for (int x = (crossings[i] + 1) / 2; 2 * x <= crossings[i + 1]; ++x) pixel(x, y, colour);
   }
-  polyline(points, colour);
-  auto [xa, ya] = p.back();
-  auto [xb, yb] = p.front();
-  line(xa, ya, xb, yb, colour);
+  outline_polygon(points, colour);
 }
 
-void Canvas::polyline(std::initializer_list<std::pair<int, int>> points, int colour) {
+void Canvas::outline_polygon(const std::vector<std::pair<int, int>>& points, int colour) {
+  if (points.empty()) return;
+  polyline(points, colour);
+  line(points.back().first, points.back().second, points.front().first, points.front().second, colour);
+}
+
+void Canvas::polyline(const std::vector<std::pair<int, int>>& points, int colour) {
   const std::pair<int, int>* previous = nullptr;
   for (const auto& point : points) {
     if (previous) line(previous->first, previous->second, point.first, point.second, colour);

@@ -33,8 +33,10 @@ class Canvas {
   void ellipse(int cx, int cy, int rx, int ry, int colour);
   void fill_ellipse(int cx, int cy, int rx, int ry, int colour);
   // Polygon with the pixel centres inside it filled (even-odd rule).
-  void fill_polygon(std::initializer_list<std::pair<int, int>> points, int colour);
-  void polyline(std::initializer_list<std::pair<int, int>> points, int colour);
+  void fill_polygon(const std::vector<std::pair<int, int>>& points, int colour);
+  void polyline(const std::vector<std::pair<int, int>>& points, int colour);
+  // The polyline closed back to its first point.
+  void outline_polygon(const std::vector<std::pair<int, int>>& points, int colour);
   // Tiny 3 x 5 capitals, digits and signs for the letters on pictograms; one
   // blank column between characters. Returns the width drawn.
   int tiny_text(int x, int y, std::string_view text, int colour);
