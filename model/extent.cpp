@@ -7,20 +7,19 @@
 // its range started at; here it measures as a point at its translation. A
 // triangle range that runs past the store (a damaged scene file) is cut at the
 // store's end rather than read past it.
-#include "pov/extent.h"
+#include "model/extent.h"
 
 #include <algorithm>
 
-#include "pov/triangle_range.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "model/triangle_range.h"
+#include "ui/status_line.h"
 
-namespace pov {
+namespace model {
 
-ShapeExtent shape_extent(const model::Scene& scene, int shape) {
+ShapeExtent shape_extent(const Scene& scene, int shape) {
   ShapeExtent e;
-  if (shape < 0 || shape >= model::SHAPE_TABLE_SIZE) return e;
-  const model::Shape& s = scene.shapes[static_cast<std::size_t>(shape)];
+  if (shape < 0 || shape >= SHAPE_TABLE_SIZE) return e;
+  const Shape& s = scene.shapes[static_cast<std::size_t>(shape)];
   const TriangleRange range = triangle_range(scene, s);
   const unsigned first = range.first, end = range.end;
   if (first >= end) {
@@ -32,10 +31,10 @@ ShapeExtent shape_extent(const model::Scene& scene, int shape) {
   const float scale[3] = {s.scale_x, s.scale_y, s.scale_z};
   const float offset[3] = {s.translation_x, s.translation_y, s.translation_z};
   float lo[3], hi[3];
-  const model::Triangle& seed = model::triangle_at(scene.store, first);
+  const Triangle& seed = triangle_at(scene.store, first);
   for (int a = 0; a < 3; ++a) lo[a] = hi[a] = seed.v[static_cast<std::size_t>(a)] * scale[a] + offset[a];
   for (unsigned t = first; t < end; ++t) {
-    const model::Triangle& tri = model::triangle_at(scene.store, t);
+    const Triangle& tri = triangle_at(scene.store, t);
     for (int vertex = 0; vertex < 3; ++vertex) {
       for (int a = 0; a < 3; ++a) {
         const float value = tri.v[static_cast<std::size_t>(vertex * 3 + a)] * scale[a] + offset[a];
@@ -53,11 +52,11 @@ ShapeExtent shape_extent(const model::Scene& scene, int shape) {
   return e;
 }
 
-ShapeExtent compute_shape_extent(shell::Modeller& m, int shape) {
-  shell::show_status(m, "Compute right scale ...");
-  m.pov.extent = shape_extent(m.scene, shape);
-  shell::clear_status_line(m);
-  return m.pov.extent;
+ShapeExtent measure_shape_extent(ui::Screen& m, const Scene& scene, int shape) {
+  ui::show_status(m, "Compute right scale ...");
+  const ShapeExtent extent = shape_extent(scene, shape);
+  ui::clear_status_line(m);
+  return extent;
 }
 
-}  // namespace pov
+}  // namespace model

@@ -4,20 +4,25 @@
 #pragma once
 
 #include "model/scene.h"
-#include "pov/pov_state.h"
 
-namespace shell {
-struct Modeller;
+namespace ui {
+struct Screen;
 }
 
-namespace pov {
+namespace model {
+
+// Half extents and centre of a shape.
+struct ShapeExtent {
+  float hx = 0, hy = 0, hz = 0;
+  float cx = 0, cy = 0, cz = 0;
+};
 
 // Pure measurement, no messages. A shape without triangles (or a slot outside
 // the table) has half extents 0 and its translation as centre.
-ShapeExtent shape_extent(const model::Scene& scene, int shape);
+ShapeExtent shape_extent(const Scene& scene, int shape);
 
-// The same with the program's "Compute right scale ..." on the status line;
-// the result also becomes the writer's current extent (m.pov.extent).
-ShapeExtent compute_shape_extent(shell::Modeller& m, int shape);
+// The same with the program's "Compute right scale ..." on the status line
+// while it measures.
+ShapeExtent measure_shape_extent(ui::Screen& m, const Scene& scene, int shape);
 
-}  // namespace pov
+}  // namespace model

@@ -19,10 +19,9 @@
 
 #include "model/groups.h"
 #include "platform/dosfs.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
-#include "views/draw.h"
-#include "views/shape_label.h"
+#include "ui/icon_table.h"
+#include "ui/screen.h"
+#include "ui/status_line.h"
 
 namespace model {
 
@@ -61,15 +60,14 @@ void widen(std::array<float, 6>& box, const float* v) {
 
 }  // namespace
 
-bool read_triangle_file(shell::Modeller& m, const char* path, int slot) {
-  Scene& scene = m.scene;
+bool read_triangle_file(ui::Screen& m, Scene& scene, const char* path, int slot) {
   if (slot < 0 || slot >= SHAPE_TABLE_SIZE) return false;
-  shell::show_status(m, "Loading %s", path);
+  ui::show_status(m, "Loading %s", path);
   const uint16_t saved_count = scene.triangle_count;
   platform::File file = platform::open_file(path, "rt");
   if (!file) {
-    shell::show_status(m, "%s open error", path);
-    shell::wait_key(m);
+    ui::show_status(m, "%s open error", path);
+    ui::wait_key(m);
     return false;
   }
   auto& box = scene.shapes[static_cast<std::size_t>(slot)].bbox;
@@ -79,16 +77,16 @@ bool read_triangle_file(shell::Modeller& m, const char* path, int slot) {
     const int count = std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3],
                                   &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
     if (count != 9 && count != 12) {
-      shell::show_status(m, "Error in input file, line #%d %i", line_number, count);
+      ui::show_status(m, "Error in input file, line #%d %i", line_number, count);
       scene.triangle_count = saved_count;
       return false;
     }
     if (scene.triangle_count >= scene.fastdraw_threshold && scene.fastdraw_enabled) {
-      shell::show_status(m, "Fastdraw mode disable");
+      ui::show_status(m, "Fastdraw mode disable");
       scene.fastdraw_enabled = 0;
     }
     if (scene.triangle_count > scene.triangle_capacity() - 1 || scene.triangle_capacity() == 0) {
-      shell::show_status(m, "Nombre maximun de triangle : %i", TRIANGLES_SHOWN);
+      ui::show_status(m, "Nombre maximun de triangle : %i", TRIANGLES_SHOWN);
       scene.triangle_count = saved_count;
       return false;
     }
@@ -101,23 +99,20 @@ bool read_triangle_file(shell::Modeller& m, const char* path, int slot) {
   return true;
 }
 
-bool load_object_file(shell::Modeller& m, const char* path) {
-  Scene& scene = m.scene;
+bool load_object_file(ui::Screen& m, Scene& scene, const char* path) {
   if (scene.shape_count >= MAX_SHAPES) {
-    shell::show_status(m, "Nombre maximun d'objet : %i", MAX_SHAPES_SHOWN);
+    ui::show_status(m, "Nombre maximun d'objet : %i", MAX_SHAPES_SHOWN);
     return false;
   }
   const int slot = scene.shape_count + 1;
   Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
   shape.first_triangle = scene.triangle_count;
   ++scene.shape_count;
-  if (!read_triangle_file(m, path, slot)) {
+  if (!read_triangle_file(m, scene, path, slot)) {
     --scene.shape_count;
     return false;
   }
 
-  if (scene.active_shape != 0 && scene.shape_defined)
-    views::toggle_selection_marker(m, m.icons.view_area(), scene.active_shape);
   scene.active_shape = static_cast<uint16_t>(slot);
   scene.shape_defined = true;
 
@@ -140,8 +135,6 @@ bool load_object_file(shell::Modeller& m, const char* path) {
   const float k = scene.zoom;
   box = {(box[X_MIN] - cx) / k, (box[X_MAX] - cx) / k, (box[Y_MIN] - cy) / k,
          (box[Y_MAX] - cy) / k, (box[Z_MIN] - cz) / k, (box[Z_MAX] - cz) / k};
-
-  views::show_shape_label(m, slot);
   return true;
 }
 
@@ -151,8 +144,7 @@ void append_name_counter(Scene& scene, char (&name)[SHAPE_NAME_SIZE]) {
   ++scene.name_counter;
 }
 
-void apply_new_shape_defaults(shell::Modeller& m) {
-  Scene& scene = m.scene;
+void set_new_shape_defaults(ui::Screen& m, Scene& scene) {
   const int slot = scene.active_shape;
   Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
   shape.colour_red = shape.colour_green = shape.colour_blue = 1.0f;
@@ -165,25 +157,23 @@ void apply_new_shape_defaults(shell::Modeller& m) {
   shape.translation_x = shape.translation_y = shape.translation_z = 0.0f;
   set_text(shape.texture_name, "No");
   shape.orbital = 0;
+}
 
-  // The label shows the last slot's name in the active shape's colour; the
-  // two are the same slot for every shape this runs for.
-  views::show_label(m, scene.shapes[scene.shape_count].name, shape.colour_index);
-  views::draw_shape(m, m.icons.view_area(), slot);
-  views::toggle_selection_marker(m, m.icons.view_area(), slot);
-
+void file_new_shape(ui::Screen& m, Scene& scene) {
+  const int slot = scene.active_shape;
+  Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
   int filed = 0;
   if (shape.kind > SHAPE_EXTRA) {
-    filed = append_to_group(m, 0, static_cast<uint8_t>(slot));
+    filed = append_to_group(m, scene, 0, static_cast<uint8_t>(slot));
     shape.group = 0;
-    shell::show_status_for(m, 1000, "Master groupe Shape: {%i} assign to Master Groupe", slot);
+    ui::show_status_for(m, 1000, "Master groupe Shape: {%i} assign to Master Groupe", slot);
   } else {
-    filed = append_to_group(m, scene.current_group, static_cast<uint8_t>(slot));
+    filed = append_to_group(m, scene, scene.current_group, static_cast<uint8_t>(slot));
     shape.group = scene.current_group;
   }
   if (filed != 1) {
-    shell::show_status(m, "Gadd prob");
-    shell::wait_key(m);
+    ui::show_status(m, "Gadd prob");
+    ui::wait_key(m);
   }
 }
 

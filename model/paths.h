@@ -1,13 +1,11 @@
-// The six directories of "vexa.cfg" and the choice list that file lists,
-// shape and group lists and the colour and texture lists are written into.
+// The six directories of "vexa.cfg", which the file commands build their
+// names from.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstring>
-#include <string>
 
-namespace shell {
+namespace model {
 
 constexpr int PATH_SIZE = 81;  // up to 80 characters and the NUL
 enum PathIndex { VXD_PATH = 0, TXT_PATH, POV_PATH, IMG_PATH, PRO_PATH, TEMP_PATH, PATH_COUNT };
@@ -24,29 +22,4 @@ struct PathSettings {
   }
 };
 
-constexpr int CHOICE_LIST_CAPACITY = 300;
-constexpr int CHOICE_ENTRY_SIZE = 34;
-
-// 300 entries of 34 bytes: a NUL-terminated text, and for the colour and
-// texture lists three 32-bit floats at byte offsets 22, 26 and 30.
-struct ChoiceList {
-  std::array<std::array<char, CHOICE_ENTRY_SIZE>, CHOICE_LIST_CAPACITY> entries{};
-
-  const char* text(int i) const { return entries[static_cast<std::size_t>(i)].data(); }
-  // Copies at most `room` - 1 characters (22 for colour and texture entries).
-  void set_text(int i, const char* text, int room = CHOICE_ENTRY_SIZE) {
-    auto& entry = entries[static_cast<std::size_t>(i)];
-    std::size_t n = std::strlen(text);
-    if (n > static_cast<std::size_t>(room - 1)) n = static_cast<std::size_t>(room - 1);
-    std::memcpy(entry.data(), text, n);
-    entry[n] = '\0';
-  }
-  float value(int i, int offset) const {
-    float f;
-    std::memcpy(&f, entries[static_cast<std::size_t>(i)].data() + offset, sizeof f);
-    return f;
-  }
-  void set_value(int i, int offset, float f) { std::memcpy(entries[static_cast<std::size_t>(i)].data() + offset, &f, sizeof f); }
-};
-
-}  // namespace shell
+}  // namespace model

@@ -5,11 +5,11 @@
 // Faithful: single precision throughout, the tables built with the program's
 // DEGREE_FACTOR (so 90 degrees is not exactly a quarter turn). Guarded: the
 // tables are never indexed outside 0..360, whatever angle a caller passes.
-#include "views/transform.h"
+#include "model/transform.h"
 
 #include <cmath>
 
-namespace views {
+namespace model {
 
 const TrigTables& trig_tables() {
   static const TrigTables tables = [] {
@@ -55,7 +55,7 @@ Point3 rotate_point(Point3 p, int rx, int ry, int rz) {
   return {x3, y2, z3};
 }
 
-Point3 transform_vertex(const model::Shape& shape, Point3 local) {
+Point3 transform_vertex(const Shape& shape, Point3 local) {
   Point3 p{local.x * shape.scale_x, local.y * shape.scale_y, local.z * shape.scale_z};
   if (shape.orbital == 0) {
     p = rotate_point(p, shape.rotation_x, shape.rotation_y, shape.rotation_z);
@@ -66,4 +66,4 @@ Point3 transform_vertex(const model::Shape& shape, Point3 local) {
   return rotate_point(p, shape.rotation_x, shape.rotation_y, shape.rotation_z);
 }
 
-}  // namespace views
+}  // namespace model

@@ -13,8 +13,7 @@
 
 #include "platform/dosfs.h"
 #include "pov/body_parts.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "pov/writer.h"
 
 namespace pov {
 
@@ -26,14 +25,14 @@ constexpr int CUT_MESSAGE_MS = 1000;
 
 }  // namespace
 
-void write_extra_body(shell::Modeller& m, PovText& out, int shape, bool inverse) {
+void write_extra_body(Writer& m, PovText& out, int shape, bool inverse) {
   const model::Shape& s = m.scene.shapes[static_cast<std::size_t>(shape)];
   const std::string name = std::string(s.name) + ".sdf";
-  shell::show_status(m, "Open Shape Definition File %s", name.c_str());
+  show_status(m, "Open Shape Definition File %s", name.c_str());
   platform::File file = platform::open_file(name, "rt");
   if (!file) {
-    shell::show_status(m, "Shape file definition : %s  open error (Press a Key)", name.c_str());
-    shell::wait_key(m);
+    show_status(m, "Shape file definition : %s  open error (Press a Key)", name.c_str());
+    wait_key(m);
     return;
   }
   out.put("\n");
@@ -47,7 +46,7 @@ void write_extra_body(shell::Modeller& m, PovText& out, int shape, bool inverse)
   const bool cut = lines == SDF_MAX_LINES && std::fgetc(file.get()) != EOF;
   file.reset();
   if (cut) {
-    shell::show_status_for(m, CUT_MESSAGE_MS, "%s : cut after %i lines", name.c_str(), SDF_MAX_LINES);
+    show_status_for(m, CUT_MESSAGE_MS, "%s : cut after %i lines", name.c_str(), SDF_MAX_LINES);
   }
   out.add("\n\tscale < %.5f %.5f %.5f>", m.pov.extent.hx, m.pov.extent.hy, m.pov.extent.hz);
   close_body(m, out, shape, inverse);

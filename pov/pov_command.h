@@ -1,12 +1,17 @@
 // The main loop's two POV commands: ask for a file name, write the scene.
 #pragma once
 
-namespace shell {
+namespace views {
+struct Workspace;
+}
 
-struct Modeller;
+namespace pov {
+
+struct PovState;
 
 // Code 114 writes the meshes to the side file, code 29 into the POV file.
 // The file is "<POV path>\<typed name>.pov"; Escape or an empty name cancels.
-void generate_pov_with_prompt(Modeller& m, int code);
+// The writer's messages go to the status line, with their waits.
+void generate_pov_with_prompt(views::Workspace& m, PovState& pov, int code);
 
-}  // namespace shell
+}  // namespace pov

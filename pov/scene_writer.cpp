@@ -20,12 +20,10 @@
 #include <cstdio>
 
 #include "platform/dosfs.h"
-#include "pov/extent.h"
 #include "pov/group_writer.h"
 #include "pov/identifiers.h"
 #include "pov/placement.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "pov/writer.h"
 
 namespace pov {
 
@@ -61,7 +59,7 @@ void write_includes(const model::Scene& scene, PovText& out) {
   if (stones) out.add("\n#include %cstones.inc%c", '"', '"');
 }
 
-void write_camera(shell::Modeller& m, PovText& out) {
+void write_camera(Writer& m, PovText& out) {
   const model::Scene& scene = m.scene;
   Point location{0.0f, 0.0f, -200.0f}, look_at{0.0f, 0.0f, 0.0f};
   bool camera = false, target = false;
@@ -77,12 +75,12 @@ void write_camera(shell::Modeller& m, PovText& out) {
     }
   }
   if (!camera) {
-    shell::show_status(m, "No camera definition found, use  <0 0 -200> (Press a key)");
-    shell::wait_click_or_key(m);
+    show_status(m, "No camera definition found, use  <0 0 -200> (Press a key)");
+    wait_click_or_key(m);
   }
   if (!target) {
-    shell::show_status(m, "No Look_At definition found, use <0 0 0>  (Press a key)");
-    shell::wait_click_or_key(m);
+    show_status(m, "No Look_At definition found, use <0 0 0>  (Press a key)");
+    wait_click_or_key(m);
   }
   out.add("        location        <%.5f %.5f %.5f>\n", location.x, location.y, location.z);
   out.put("        direction       <0 0 1.0>\n");
@@ -92,7 +90,7 @@ void write_camera(shell::Modeller& m, PovText& out) {
   out.put("}\n");
 }
 
-void write_lights(shell::Modeller& m, PovText& out) {
+void write_lights(Writer& m, PovText& out) {
   bool any = false;
   for (int s = 1; s <= m.scene.shape_count && s < model::SHAPE_TABLE_SIZE; ++s) {
     const model::Shape& shape = m.scene.shapes[static_cast<std::size_t>(s)];
@@ -106,12 +104,12 @@ void write_lights(shell::Modeller& m, PovText& out) {
     out.put("\n}");
   }
   if (!any) {
-    shell::show_status(m, "No Light definition found (Press a key)");
-    shell::wait_click_or_key(m);
+    show_status(m, "No Light definition found (Press a key)");
+    wait_click_or_key(m);
   }
 }
 
-void write_master(shell::Modeller& m, PovText& out) {
+void write_master(Writer& m, PovText& out) {
   const model::Scene& scene = m.scene;
   out.put("\n/*+++++++++++++++++ Start Master ++++++++++++++++++++++++++*/\n");
   out.put("\ncomposite { ");
@@ -146,13 +144,13 @@ std::string side_file_name(std::string_view pov_path) {
   return side + "ptx";
 }
 
-int write_pov_file(shell::Modeller& m, const std::string& path, int mode) {
-  shell::clear_status_line(m);
+int write_pov_file(Writer& m, const std::string& path, int mode) {
+  clear_status_line(m);
   const std::string side_file = side_file_name(path);
   if (mode == POV_SIDE_FILE) platform::open_file(side_file, "w+t");  // emptied; the records are appended
   platform::File file = platform::open_file(path, "w+t");
   if (!file) {
-    shell::show_status(m, "file: %s  open error        ", path.c_str());
+    show_status(m, "file: %s  open error        ", path.c_str());
     return -1;
   }
   PovText out;
@@ -171,7 +169,7 @@ int write_pov_file(shell::Modeller& m, const std::string& path, int mode) {
   // is the last word on whether the disk took them.
   written = std::fclose(file.release()) == 0 && written;
   if (!written) {
-    shell::show_status(m, "file: %s  write error        ", path.c_str());
+    show_status(m, "file: %s  write error        ", path.c_str());
     return -1;
   }
   // The POV file is whole, but the converter would miss a mesh.

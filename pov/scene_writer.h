@@ -7,11 +7,9 @@
 
 #include "pov/shape_body.h"
 
-namespace shell {
-struct Modeller;
-}
-
 namespace pov {
+
+struct Writer;
 
 // What step 4 of the old writer left empty: our own banner.
 constexpr std::string_view POV_BANNER = "/* VEXA V1.00 */";
@@ -25,6 +23,6 @@ std::string side_file_name(std::string_view pov_path);
 // POV_INLINE). 1 when written, -1 when the file could not be created or
 // written, or a mesh could not be written to the side file (the message has
 // been on the status line).
-int write_pov_file(shell::Modeller& m, const std::string& path, int mode);
+int write_pov_file(Writer& m, const std::string& path, int mode);
 
 }  // namespace pov

@@ -12,13 +12,21 @@
 #include <cstdio>
 
 #include "platform/dosfs.h"
-#include "shell/modeller.h"
 #include "shell/paths_io.h"
-#include "shell/status_line.h"
+#include "ui/status_line.h"
 
 namespace shell {
 
 namespace {
+
+using model::PATH_COUNT;
+using model::PATH_SIZE;
+using model::PathSettings;
+using ui::confirm_box;
+using ui::input_line;
+using ui::show_status;
+using ui::show_status_for;
+using ui::wait_key;
 
 constexpr const char* DEFAULT_PATHS[PATH_COUNT] = {"VXD", "TXT", "POV", "IMG", "PRO", "TEMP"};
 constexpr const char* PATH_PROMPTS[PATH_COUNT] = {
@@ -39,11 +47,11 @@ void set_default_paths(PathSettings& paths) {
   for (int i = 0; i < PATH_COUNT; ++i) paths.set(i, DEFAULT_PATHS[i]);
 }
 
-void read_config(Modeller& m) {
+void read_config(ui::Screen& m, PathSettings& paths) {
   platform::File file = platform::open_file(CONFIG_FILE, "rt");
   if (!file) {
     show_status_for(m, 500, "file: VEXA.CFG open error Use default parameter ");
-    set_default_paths(m.paths);
+    set_default_paths(paths);
     return;
   }
   PathSettings read;
@@ -52,25 +60,25 @@ void read_config(Modeller& m) {
     const WordRead result = read_path_word(file.get(), word);
     if (result == WordRead::EndOfFile) {
       show_status_for(m, 500, "file: VEXA.CFG incomplete Use default parameter ");
-      set_default_paths(m.paths);
+      set_default_paths(paths);
       return;
     }
     if (result == WordRead::TooLong) {
       show_status_for(m, 500, "file: VEXA.CFG path too long Use default parameter ");
-      set_default_paths(m.paths);
+      set_default_paths(paths);
       return;
     }
     read.set(i, word);
   }
-  m.paths = read;
+  paths = read;
 }
 
-void edit_paths(Modeller& m) {
+void edit_paths(ui::Screen& m, PathSettings& paths) {
   for (int i = 0; i < PATH_COUNT; ++i) {
     show_status(m, "%s", PATH_PROMPTS[i]);
-    std::string answer = m.paths[i];
+    std::string answer = paths[i];
     input_line(m, 28, 30, 45, 3, answer);
-    if (answer != "No") m.paths.set(i, answer.c_str());
+    if (answer != "No") paths.set(i, answer.c_str());
   }
   if (confirm_box(m, "Save new path ?", 270, 180, 3, 4) != 1) return;
 
@@ -81,7 +89,7 @@ void edit_paths(Modeller& m) {
     return;
   }
   bool written = true;
-  for (int i = 0; i < PATH_COUNT; ++i) written = std::fprintf(file.get(), "%s\n", m.paths[i]) >= 0 && written;
+  for (int i = 0; i < PATH_COUNT; ++i) written = std::fprintf(file.get(), "%s\n", paths[i]) >= 0 && written;
   written = std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0 && written;
   file.reset();
   if (!written) {

@@ -1,6 +1,6 @@
 // Scene commands the main loop carries out itself: New scene, the group
 // display step, moving the selection between shapes and groups, the colour
-// swatches and the label of the current group.
+// swatches, the colour and texture choosers.
 #pragma once
 
 namespace shell {
@@ -28,11 +28,5 @@ void choose_texture(Modeller& m);
 // Code 28, right (shapes below the camera kinds): the texture list in the
 // 320 x 200 mode beside the 256 colours; Escape takes the texture off.
 void pick_texture_full_screen(Modeller& m);
-// Code 92: the animation page of the icon strip.
-void show_animation_page(Modeller& m);
-
-// Button 111 shows the current group's name, which is also printed at row 1.
-void update_group_label(Modeller& m);
-void print_group_name(Modeller& m);
 
 }  // namespace shell

@@ -3,13 +3,14 @@
 // afresh. Texts, rows and the grid's layout are the program's own.
 #include <cstdio>
 
-#include "model/list_window.h"
+#include "editors/list_modes.h"
 #include "model/scene.h"
-#include "shell/choice_file.h"
 #include "shell/modeller.h"
-#include "shell/pointer_guard.h"
-#include "shell/program.h"
 #include "shell/scene_commands.h"
+#include "ui/choice_file.h"
+#include "ui/list_window.h"
+#include "ui/pointer_guard.h"
+#include "views/main_screen.h"
 #include "views/shape_label.h"
 
 namespace shell {
@@ -32,7 +33,7 @@ void use_colour(platform::Vga& vga, int colour) {
 
 void draw_picker_screen(Modeller& m) {
   platform::Vga& vga = m.vga;
-  PointerHidden hidden(m.mouse);
+  ui::PointerHidden hidden(m.mouse);
   use_colour(vga, 15);
   print_at(vga, 2, 20, "Arrow key to move");
   print_at(vga, 3, 20, "ENTER to select");
@@ -59,11 +60,12 @@ void draw_picker_screen(Modeller& m) {
 }  // namespace
 
 void pick_texture_full_screen(Modeller& m) {
-  int count = read_choice_file(m, "vexa.tex");
+  int count = ui::read_choice_file(m, "vexa.tex");
   m.vga.set_mode(platform::VideoMode::Colour256);
   draw_picker_screen(m);
-  int choice = model::list_window(m, count, PICKER_FIRST_ROW, PICKER_END_ROW, PICKER_COLUMN, PICKER_COLOUR,
-                                  model::LIST_TEXTURE_PICTURE);
+  const editors::ListModes modes(m);
+  int choice = ui::list_window(m, count, PICKER_FIRST_ROW, PICKER_END_ROW, PICKER_COLUMN, PICKER_COLOUR,
+                               ui::LIST_TEXTURE_PICTURE, modes.hooks());
   model::Shape& shape = m.scene.shapes[m.scene.active_shape];
   if (choice == -1) {
     // Escape here takes the texture off, unlike every other list.
@@ -73,8 +75,8 @@ void pick_texture_full_screen(Modeller& m) {
     model::set_text(shape.texture_name, m.choices.text(choice));
     shape.texture_value = m.choices.value(choice, 22);
   }
-  m.shell.redraw_pending = true;
-  build_main_screen(m);
+  m.view.redraw_pending = true;
+  views::build_main_screen(m);
   views::update_shape_label(m);
 }
 

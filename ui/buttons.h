@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shell/icon_table.h"
+#include "ui/icon_table.h"
 
-namespace shell {
+namespace ui {
 
-struct Modeller;
+struct Screen;
 
 constexpr const char* ICON_TABLE_FILE = "VEXA.$$$";
 // fgets reads at most 127 characters of a line at a time.
@@ -17,10 +17,10 @@ constexpr int ICON_LINE_SIZE = 128;
 
 // Reads the 150 records from "VEXA.$$$". False when the file is missing: the
 // screen is then back in text mode with the fatal message printed.
-bool load_icon_table(Modeller& m);
+bool load_icon_table(Screen& m);
 // The reading itself, from an open text stream; a malformed line prints its
 // message at text row 1, column 1 and the reading goes on.
-void read_icon_table(Modeller& m, std::FILE* file);
+void read_icon_table(Screen& m, std::FILE* file);
 
 // The record's code when (x, y) lies inside it, edges included, otherwise -1.
 // The caller checks the state.
@@ -30,6 +30,6 @@ constexpr int BUTTON_PRESSED = 0;
 constexpr int BUTTON_RAISED = 1;
 // Mode 1 raised, mode 0 pressed. Returns 1 without drawing for an invisible
 // record (colour 255), 0 otherwise.
-int16_t draw_button(Modeller& m, const IconButton& button, int mode);
+int16_t draw_button(Screen& m, const IconButton& button, int mode);
 
-}  // namespace shell
+}  // namespace ui

@@ -7,15 +7,15 @@
 // a long word past the entry. Here each line is read on its own: its word
 // (at most 19 characters kept) and the numbers it has, 0 for those it lacks;
 // a blank line gives no entry, and the list stops at its 300 entries.
-#include "shell/choice_file.h"
+#include "ui/choice_file.h"
 
 #include <cstring>
 
 #include "platform/dosfs.h"
-#include "shell/modeller.h"
-#include "shell/paths.h"
+#include "ui/choice_list.h"
+#include "ui/screen.h"
 
-namespace shell {
+namespace ui {
 namespace {
 
 constexpr int WORD_ROOM = 20;  // 19 characters and the NUL
@@ -48,7 +48,7 @@ int read_choice_lines(ChoiceList& list, std::FILE* file) {
   return count;
 }
 
-int read_choice_file(Modeller& m, const char* name) {
+int read_choice_file(Screen& m, const char* name) {
   platform::File file = platform::open_file(name, "rt");
   if (!file) {
     m.vga.set_text_position(28, 15);
@@ -58,4 +58,4 @@ int read_choice_file(Modeller& m, const char* name) {
   return read_choice_lines(m.choices, file.get());
 }
 
-}  // namespace shell
+}  // namespace ui

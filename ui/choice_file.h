@@ -5,16 +5,16 @@
 
 #include <cstdio>
 
-namespace shell {
+namespace ui {
 
-struct Modeller;
+struct Screen;
 struct ChoiceList;
 
 // Reads the file `name` (a bare name: the current directory) into the choice
 // list from entry 0 and returns the number of entries; 0, with "%s open
 // error" on the status line, when it cannot be opened.
-int read_choice_file(Modeller& m, const char* name);
+int read_choice_file(Screen& m, const char* name);
 // The reading itself, from an open text stream.
 int read_choice_lines(ChoiceList& list, std::FILE* file);
 
-}  // namespace shell
+}  // namespace ui

@@ -7,13 +7,15 @@
 // of 500 ms after the answer. Guarded: a key that is read only to be dropped
 // is read whole, so an extended key leaves no scan code behind for the next
 // reader to take as a command.
-#include "shell/buttons.h"
-#include "shell/modeller.h"
-#include "shell/pictures.h"
-#include "shell/pointer_guard.h"
-#include "shell/status_line.h"
+#include <cstdio>
 
-namespace shell {
+#include "ui/buttons.h"
+#include "ui/pictures.h"
+#include "ui/pointer_guard.h"
+#include "ui/screen.h"
+#include "ui/status_line.h"
+
+namespace ui {
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESCAPE = 27;
 constexpr int LEFT_BUTTON = 1;
 
-void read_whole_key(Modeller& m) {
+void read_whole_key(Screen& m) {
   if (m.keyboard.read_key() == 0) m.keyboard.read_key();
 }
 
@@ -34,7 +36,7 @@ void place_button(IconButton& button, int x1, int y1, int x2, int y2, int colour
   button.colour = static_cast<int16_t>(colour);
   if (code >= 0) button.code = static_cast<int16_t>(code);
   button.state = state;
-  if (label != nullptr) model::set_text(button.label, label);
+  if (label != nullptr) std::snprintf(button.label, sizeof button.label, "%s", label);
 }
 
 bool left_click_on(const IconButton& button, int x, int y, int buttons) {
@@ -43,7 +45,7 @@ bool left_click_on(const IconButton& button, int x, int y, int buttons) {
 
 }  // namespace
 
-int confirm_box(Modeller& m, const char* message, int x, int y, int panel_colour, int button_colour) {
+int confirm_box(Screen& m, const char* message, int x, int y, int panel_colour, int button_colour) {
   // Asked before the save-under, so a refused box leaves picture_buffer (a
   // caller's own save-under) as it was.
   if (x + 100 > 640 || y + 80 > 480) return -1;
@@ -84,7 +86,7 @@ int confirm_box(Modeller& m, const char* message, int x, int y, int panel_colour
   return answer;
 }
 
-void wait_acknowledge(Modeller& m) {
+void wait_acknowledge(Screen& m) {
   IconButton& button = m.icons[SLOT_ACKNOWLEDGE];
   button.state = BUTTON_ACTIVE;
   draw_button(m, button, BUTTON_RAISED);
@@ -100,7 +102,7 @@ void wait_acknowledge(Modeller& m) {
   button.state = BUTTON_INACTIVE;
 }
 
-void wait_click_or_key(Modeller& m) {
+void wait_click_or_key(Screen& m) {
   int x = 0, y = 0, buttons = 0;
   do {
     m.mouse.read(x, y, buttons);
@@ -115,6 +117,6 @@ void wait_click_or_key(Modeller& m) {
   }
 }
 
-void wait_key(Modeller& m) { read_whole_key(m); }
+void wait_key(Screen& m) { read_whole_key(m); }
 
-}  // namespace shell
+}  // namespace ui

@@ -5,12 +5,13 @@
 // 300. Guarded: a name too long for a 34-byte entry is left out, never cut,
 // so a chosen name always names a real entry; a search that lists nothing
 // answers -1 like one that matches nothing.
+#include "ui/file_list.h"
+
 #include <cstring>
 
 #include "platform/dosfs.h"
-#include "shell/paths_io.h"
 
-namespace shell {
+namespace ui {
 
 int list_files(ChoiceList& choices, const char* pattern) {
   platform::DirSearch search;
@@ -23,4 +24,4 @@ int list_files(ChoiceList& choices, const char* pattern) {
   return count == 0 ? -1 : count;
 }
 
-}  // namespace shell
+}  // namespace ui

@@ -2,9 +2,9 @@
 // included (users search the manual for these exact strings).
 #include <cstddef>
 
-#include "shell/help_texts.h"
+#include "ui/help_texts.h"
 
-namespace shell {
+namespace ui {
 namespace {
 
 struct HelpRow {
@@ -136,4 +136,4 @@ const char* main_page_help_text(int code) { return look_up(MAIN_PAGE, code); }
 const char* animation_page_help_text(int code) { return look_up(ANIMATION_PAGE, code); }
 const char* camera_page_help_text(int code) { return look_up(CAMERA_PAGE, code); }
 
-}  // namespace shell
+}  // namespace ui

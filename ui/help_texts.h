@@ -3,9 +3,9 @@
 // commands on each page.
 #pragma once
 
-namespace shell {
+namespace ui {
 
-struct Modeller;
+struct Screen;
 
 constexpr int HELP_MAIN_COLOUR = 9;
 constexpr int HELP_ANIMATION_COLOUR = 14;
@@ -14,9 +14,9 @@ constexpr int HELP_CAMERA_COLOUR = 12;
 // Each clears the status line and prints the text for `code` in its page
 // colour (a code with no text leaves the line blank); code 1, the view area
 // slot, does nothing at all.
-void show_help_main(Modeller& m, int code);
-void show_help_animation(Modeller& m, int code);
-void show_help_camera(Modeller& m, int code);
+void show_help_main(Screen& m, int code);
+void show_help_animation(Screen& m, int code);
+void show_help_camera(Screen& m, int code);
 
 // The texts themselves; nullptr when the table has none for the code.
 const char* common_help_text(int code);
@@ -24,4 +24,4 @@ const char* main_page_help_text(int code);
 const char* animation_page_help_text(int code);
 const char* camera_page_help_text(int code);
 
-}  // namespace shell
+}  // namespace ui

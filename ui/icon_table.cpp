@@ -12,11 +12,11 @@
 #include <iterator>
 
 #include "platform/dosfs.h"
-#include "shell/buttons.h"
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
+#include "ui/buttons.h"
+#include "ui/pointer_guard.h"
+#include "ui/screen.h"
 
-namespace shell {
+namespace ui {
 
 namespace {
 
@@ -44,14 +44,14 @@ bool read_line(std::FILE* file, char (&line)[ICON_LINE_SIZE], bool& too_long) {
   return true;
 }
 
-void report_line_error(Modeller& m, int line_number) {
+void report_line_error(Screen& m, int line_number) {
   m.vga.set_text_position(1, 1);
   m.vga.out_textf("VEXA.$$$ error in line %i", line_number);
 }
 
 }  // namespace
 
-void read_icon_table(Modeller& m, std::FILE* file) {
+void read_icon_table(Screen& m, std::FILE* file) {
   LineFields fields;
   char line[ICON_LINE_SIZE] = {};
   for (int slot = 0; slot < ICON_TABLE_SIZE; ++slot) {
@@ -81,7 +81,7 @@ void read_icon_table(Modeller& m, std::FILE* file) {
   }
 }
 
-bool load_icon_table(Modeller& m) {
+bool load_icon_table(Screen& m) {
   platform::File file = platform::open_file(ICON_TABLE_FILE, "rt");
   if (!file) {
     m.vga.set_mode(platform::VideoMode::Text);
@@ -97,7 +97,7 @@ int16_t hit_button(const IconButton& button, int x, int y) {
   return -1;
 }
 
-int16_t draw_button(Modeller& m, const IconButton& b, int mode) {
+int16_t draw_button(Screen& m, const IconButton& b, int mode) {
   if (b.colour == INVISIBLE_COLOUR) return 1;
   PointerHidden hidden(m.mouse);
   platform::Vga& vga = m.vga;
@@ -143,4 +143,4 @@ int16_t draw_button(Modeller& m, const IconButton& b, int mode) {
   return 0;
 }
 
-}  // namespace shell
+}  // namespace ui

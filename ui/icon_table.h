@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/command_codes.h"
+
 namespace platform {
 class Vga;
 class Mouse;
 }  // namespace platform
 
-namespace shell {
+namespace ui {
 
 constexpr int ICON_TABLE_SIZE = 150;
 constexpr int BUTTON_LABEL_SIZE = 10;
@@ -18,15 +20,33 @@ constexpr int16_t INVISIBLE_COLOUR = 255;
 
 enum ButtonState : uint16_t { BUTTON_INACTIVE = 0, BUTTON_ACTIVE = 1, BUTTON_AREA = 3 };
 
-// Slots the program addresses by number (their codes equal their slots).
+// Slots the program addresses by number. A slot holds the button whose code
+// it is, so the buttons of commands take their command's code.
 enum IconSlot : int {
   SLOT_VIEW_AREA = 1,  // refers to the current view window
-  SLOT_VIEW_XY = 2, SLOT_VIEW_XZ = 3, SLOT_VIEW_ZY = 4, SLOT_THREE_VIEWS = 40, SLOT_ISOMETRIC = 119,
-  SLOT_SINGLE_WINDOW = 41, SLOT_XY_WINDOW = 42, SLOT_XZ_WINDOW = 43, SLOT_ZY_WINDOW = 44,
-  SLOT_AUTO_COLOUR = 91, SLOT_SHAPE_LABEL = 94, SLOT_MOVE_BOX = 95, SLOT_ARM_MOVE = 99,
-  SLOT_DIALOG_PANEL = 101, SLOT_SCALE_HANDLE = 103, SLOT_GROUP_LABEL = 111,
-  SLOT_FIRST_SWATCH = 120, SLOT_LAST_SWATCH = 135, SLOT_YES = 138, SLOT_NO = 139,
-  SLOT_ACKNOWLEDGE = 146, SLOT_AUTO_REDRAW = 148, SLOT_REDRAW = 149,
+  SLOT_VIEW_XY = CODE_VIEW_XY,
+  SLOT_VIEW_XZ = CODE_VIEW_XZ,
+  SLOT_VIEW_ZY = CODE_VIEW_ZY,
+  SLOT_THREE_VIEWS = CODE_THREE_VIEWS,
+  SLOT_ISOMETRIC = CODE_ISOMETRIC,
+  SLOT_SINGLE_WINDOW = CODE_SINGLE_WINDOW,
+  SLOT_XY_WINDOW = CODE_XY_WINDOW,
+  SLOT_XZ_WINDOW = CODE_XZ_WINDOW,
+  SLOT_ZY_WINDOW = CODE_ZY_WINDOW,
+  SLOT_AUTO_COLOUR = CODE_AUTO_COLOUR,
+  SLOT_SHAPE_LABEL = CODE_SHAPE_LABEL,
+  SLOT_MOVE_BOX = CODE_MOVE_BOX,
+  SLOT_ARM_MOVE = CODE_ARM_MOVE,
+  SLOT_DIALOG_PANEL = 101,
+  SLOT_SCALE_HANDLE = CODE_SCALE_HANDLE,
+  SLOT_GROUP_LABEL = CODE_GROUP_LABEL,
+  SLOT_FIRST_SWATCH = CODE_FIRST_SWATCH,
+  SLOT_LAST_SWATCH = CODE_LAST_SWATCH,
+  SLOT_YES = 138,
+  SLOT_NO = 139,
+  SLOT_ACKNOWLEDGE = 146,
+  SLOT_AUTO_REDRAW = CODE_AUTO_REDRAW,
+  SLOT_REDRAW = CODE_REDRAW,
 };
 
 struct IconButton {
@@ -43,7 +63,9 @@ struct IconTable {
   // record of the current view window (select_view_area sets it).
   int view_area_slot = SLOT_SINGLE_WINDOW;
 
-  IconButton& operator[](int slot) { return records[static_cast<std::size_t>(slot == SLOT_VIEW_AREA ? view_area_slot : slot)]; }
+  IconButton& operator[](int slot) {
+    return records[static_cast<std::size_t>(slot == SLOT_VIEW_AREA ? view_area_slot : slot)];
+  }
   const IconButton& operator[](int slot) const {
     return records[static_cast<std::size_t>(slot == SLOT_VIEW_AREA ? view_area_slot : slot)];
   }
@@ -53,4 +75,4 @@ struct IconTable {
   int background_colour() const { return records[SLOT_SINGLE_WINDOW].colour; }
 };
 
-}  // namespace shell
+}  // namespace ui

@@ -1,14 +1,18 @@
-// The one-line input field every typed answer goes through.
+// The one-line input field every typed answer goes through, and the
+// readings of the numbers typed into it.
 //
 // Faithful: the field is width + 1 cells; Escape, and Enter on an empty
 // field, answer "No"; a blank is never taken; an extended key counts as the
 // character 0, which appends nothing; Backspace in an empty field erases the
 // cell left of the field.
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
-#include "shell/status_line.h"
+#include <climits>
+#include <cstdlib>
 
-namespace shell {
+#include "ui/pointer_guard.h"
+#include "ui/screen.h"
+#include "ui/status_line.h"
+
+namespace ui {
 
 namespace {
 
@@ -16,7 +20,7 @@ constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_ENTER = 13;
 constexpr int KEY_BACKSPACE = 8;
 
-void print_at(Modeller& m, int row, int column, const std::string& text) {
+void print_at(Screen& m, int row, int column, const std::string& text) {
   PointerHidden hidden(m.mouse);
   m.vga.set_text_position(row, column);
   m.vga.out_text(text);
@@ -24,7 +28,7 @@ void print_at(Modeller& m, int row, int column, const std::string& text) {
 
 }  // namespace
 
-void input_line(Modeller& m, int row, int column, int width, int colour, std::string& buffer) {
+void input_line(Screen& m, int row, int column, int width, int colour, std::string& buffer) {
   // Deliberate: the colour becomes the drawing colour; the text keeps the
   // current text colour, as the program drew it.
   m.vga.set_colour(colour);
@@ -61,4 +65,13 @@ void input_line(Modeller& m, int row, int column, int width, int colour, std::st
   }
 }
 
-}  // namespace shell
+int leading_integer(const char* text) {
+  long value = std::strtol(text, nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+float leading_float(const char* text) { return std::strtof(text, nullptr); }
+
+}  // namespace ui

@@ -1,11 +1,10 @@
-#include "shell/list_box.h"
+#include "ui/list_box.h"
 
-#include "model/list_window.h"
-#include "shell/modeller.h"
-#include "shell/pictures.h"
-#include "shell/pointer_guard.h"
+#include "ui/pictures.h"
+#include "ui/pointer_guard.h"
+#include "ui/screen.h"
 
-namespace shell {
+namespace ui {
 
 namespace {
 
@@ -14,14 +13,16 @@ constexpr int FIRST_ROW = 16, END_ROW = 23, COLUMN = 50, COLOUR = 2;
 
 }  // namespace
 
-ListBox::ListBox(Modeller& m) : m_(m) {
+ListBox::ListBox(Screen& m) : m_(m) {
   m.vga.set_colour(15);
   PointerHidden hidden(m.mouse);
   saved_ = save_screen_rectangle(m, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
   m.vga.rectangle(platform::Fill::Border, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
 }
 
-int ListBox::choose(int count, int mode) { return model::list_window(m_, count, FIRST_ROW, END_ROW, COLUMN, COLOUR, mode); }
+int ListBox::choose(int count, int mode, ListModes modes) {
+  return list_window(m_, count, FIRST_ROW, END_ROW, COLUMN, COLOUR, mode, modes);
+}
 
 void ListBox::close() {
   if (!open_) return;
@@ -32,9 +33,9 @@ void ListBox::close() {
   restore_screen_rectangle(m_, BOX_X1, BOX_Y1);
 }
 
-int run_list_box(Modeller& m, int count, int mode) {
+int run_list_box(Screen& m, int count, int mode, ListModes modes) {
   ListBox box(m);
-  return box.choose(count, mode);
+  return box.choose(count, mode, modes);
 }
 
-}  // namespace shell
+}  // namespace ui

@@ -6,13 +6,15 @@
 
 #include <exception>
 
-namespace shell {
+#include "ui/list_window.h"
 
-struct Modeller;
+namespace ui {
+
+struct Screen;
 
 class ListBox {
  public:
-  explicit ListBox(Modeller& m);
+  explicit ListBox(Screen& m);
   // A session the front end ends during the choice leaves the picture as it
   // stands (tests read it); otherwise the rectangle goes back.
   ~ListBox() {
@@ -21,19 +23,20 @@ class ListBox {
   ListBox(const ListBox&) = delete;
   ListBox& operator=(const ListBox&) = delete;
 
-  // The chosen entry of the first `count`, or -1 for Escape.
-  int choose(int count, int mode);
+  // The chosen entry of the first `count`, or -1 for Escape; `modes` as for
+  // the list window.
+  int choose(int count, int mode, ListModes modes = {});
   // Puts the saved rectangle back (once); callers that redraw before closing
   // call it themselves, the destructor otherwise.
   void close();
 
  private:
-  Modeller& m_;
+  Screen& m_;
   bool saved_ = false;
   bool open_ = true;
 };
 
 // Open, choose, close.
-int run_list_box(Modeller& m, int count, int mode);
+int run_list_box(Screen& m, int count, int mode, ListModes modes = {});
 
-}  // namespace shell
+}  // namespace ui

@@ -7,19 +7,19 @@
 // ASCII character or as an extended key's scan code ("H" is Up). Guarded: a
 // count beyond the choice list is held to its 300 entries, and an entry's
 // text is never read past its 34 bytes.
-#include "model/list_window.h"
+#include "ui/list_window.h"
 
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "ui/screen.h"
+#include "ui/status_line.h"
 
-namespace model {
+namespace ui {
 
 namespace {
 
 constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESCAPE = 27;
 
-void draw_rows(shell::Modeller& m, const ListWindowState& state) {
+void draw_rows(Screen& m, const ListWindowState& state) {
   platform::Vga& vga = m.vga;
   for (int row = state.first_row; row < state.end_row; ++row) {
     const int entry = state.selection + (row - state.first_row);
@@ -76,9 +76,9 @@ bool plain_key(ListWindowState& state, int key, int& result) {
 
 }  // namespace
 
-int list_window(shell::Modeller& m, int count, int first_row, int end_row, int column, int colour, int mode) {
+int list_window(Screen& m, int count, int first_row, int end_row, int column, int colour, int mode, ListModes modes) {
   ListWindowState state;
-  state.count = count < shell::CHOICE_LIST_CAPACITY ? count : shell::CHOICE_LIST_CAPACITY;
+  state.count = count < CHOICE_LIST_CAPACITY ? count : CHOICE_LIST_CAPACITY;
   state.first_row = first_row;
   state.end_row = end_row;
   state.column = column;
@@ -95,20 +95,23 @@ int list_window(shell::Modeller& m, int count, int first_row, int end_row, int c
 
   int result = -1;
   for (;;) {
-    if (state.count > shell::CHOICE_LIST_CAPACITY) state.count = shell::CHOICE_LIST_CAPACITY;
+    if (state.count > CHOICE_LIST_CAPACITY) state.count = CHOICE_LIST_CAPACITY;
     if (state.selection > state.count - 1) state.selection = state.count - 1;
     if (state.selection < 0) state.selection = 0;
     draw_rows(m, state);
 
-    const ListModeHooks& hooks = list_mode_hooks(state.mode);
-    if (hooks.show != nullptr) hooks.show(m, state);
-    if (hooks.prompt != nullptr) shell::show_status(m, "%s", hooks.prompt);
+    static const ListModeHooks PLAIN{};
+    const ListModeHooks& hooks = state.mode >= 0 && static_cast<std::size_t>(state.mode) < modes.size()
+                                     ? modes[static_cast<std::size_t>(state.mode)]
+                                     : PLAIN;
+    if (hooks.show) hooks.show(state);
+    if (hooks.prompt != nullptr) show_status(m, "%s", hooks.prompt);
 
     int key = m.keyboard.read_key();
     if (key == 0) key = m.keyboard.read_key();
 
-    if (hooks.key != nullptr) {
-      const ListKey handled = hooks.key(m, state, key, result);
+    if (hooks.key) {
+      const ListKey handled = hooks.key(state, key, result);
       if (handled == ListKey::Return) break;
       if (handled == ListKey::Handled) continue;
     }
@@ -119,4 +122,4 @@ int list_window(shell::Modeller& m, int count, int first_row, int end_row, int c
   return result;
 }
 
-}  // namespace model
+}  // namespace ui

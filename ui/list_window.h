@@ -4,15 +4,17 @@
 //
 // Modes add behaviour (0 plain, 1 texture with picture preview, 2 colour with
 // colour preview, 3 CSG editor, 4 group editor, 5 group-file choice, 6
-// texture with user texture). Each mode is one row of hooks in
-// list_window_modes.cpp; a mode without hooks behaves as the plain list.
+// texture with user texture). The window only knows the plain list; a caller
+// gives it the hooks of the other modes (editors/list_modes.h), and a mode
+// without hooks behaves as the plain list.
 #pragma once
 
-namespace shell {
-struct Modeller;
-}
+#include <functional>
+#include <span>
 
-namespace model {
+namespace ui {
+
+struct Screen;
 
 enum ListMode : int {
   LIST_PLAIN = 0,
@@ -45,22 +47,26 @@ enum class ListKey {
   Return,     // the window ends with `result`
 };
 
+// What a mode adds to the plain list. The hooks reach whatever they work on
+// (the scene, the groups) through what their maker gave them.
 struct ListModeHooks {
   // Shown on the status line on every turn of the loop, or null.
   const char* prompt = nullptr;
   // After the rows are drawn (the previews of modes 1 and 2).
-  void (*show)(shell::Modeller& m, ListWindowState& state) = nullptr;
+  std::function<void(ListWindowState& state)> show;
   // Before the common keys, with the key's value (an extended key's scan
   // code). On Return the window ends with `result`.
-  ListKey (*key)(shell::Modeller& m, ListWindowState& state, int key, int& result) = nullptr;
+  std::function<ListKey(ListWindowState& state, int key, int& result)> key;
 };
 
-// The hooks of a mode (an empty row for the plain mode and unknown modes).
-const ListModeHooks& list_mode_hooks(int mode);
+// The hooks of every mode, indexed by mode. A mode beyond the table behaves
+// as the plain list, so an empty table is the plain list alone.
+using ListModes = std::span<const ListModeHooks>;
 
 // Runs the window over the first `count` entries of the choice list at text
-// rows first_row .. end_row - 1, in `column`, in text colour `colour`.
-// Returns the chosen entry index, or -1 for Escape.
-int list_window(shell::Modeller& m, int count, int first_row, int end_row, int column, int colour, int mode);
+// rows first_row .. end_row - 1, in `column`, in text colour `colour`,
+// starting in `mode`. Returns the chosen entry index, or -1 for Escape.
+int list_window(Screen& m, int count, int first_row, int end_row, int column, int colour, int mode,
+                ListModes modes = {});
 
-}  // namespace model
+}  // namespace ui

@@ -8,17 +8,17 @@
 // than picture_buffer is refused before anything is read into the buffer; a
 // short file puts only what it delivered and says so; a restore after a
 // refused save puts nothing.
-#include "shell/pictures.h"
+#include "ui/pictures.h"
 
 #include "platform/dosfs.h"
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
+#include "ui/pointer_guard.h"
+#include "ui/screen.h"
 
-namespace shell {
+namespace ui {
 
 namespace {
 
-void print_at(Modeller& m, int row, int column, const std::string& text) {
+void print_at(Screen& m, int row, int column, const std::string& text) {
   PointerHidden hidden(m.mouse);
   m.vga.set_text_position(row, column);
   m.vga.out_text(text);
@@ -26,7 +26,7 @@ void print_at(Modeller& m, int row, int column, const std::string& text) {
 
 }  // namespace
 
-void load_picture(Modeller& m, const char* path, int x, int y, int set_palette) {
+void load_picture(Screen& m, const char* path, int x, int y, int set_palette) {
   PictureStore& pictures = m.pictures;
   platform::File file = platform::open_file(path, "rb");
   if (!file) {
@@ -63,27 +63,33 @@ void load_picture(Modeller& m, const char* path, int x, int y, int set_palette) 
   m.vga.put_image(x, y, std::span<const uint8_t>(pictures.picture_buffer.data(), got_image));
 }
 
-void set_dac_block(Modeller& m) {
+void show_strip_page(Screen& m, const char* picture) {
+  PointerHidden hidden(m.mouse);
+  load_picture(m, picture, 64, 451, 0);
+  m.vga.set_colour(8);
+  m.vga.move_to(64, 479);
+  m.vga.line_to(640, 479);
+}
+
+void set_dac_block(Screen& m) {
   // Deliberate: 255 entries, not 256, as the BIOS call was given; entry 255
   // keeps its colour (the list window previews colours in it).
   m.vga.set_dac_block(0, 255, m.pictures.palette_block.data());
 }
 
-void set_dac_entry(Modeller& m, int red, int green, int blue, int entry) {
-  m.vga.set_dac_entry(entry, red, green, blue);
-}
+void set_dac_entry(Screen& m, int red, int green, int blue, int entry) { m.vga.set_dac_entry(entry, red, green, blue); }
 
-bool save_screen_rectangle(Modeller& m, int x1, int y1, int x2, int y2) {
+bool save_screen_rectangle(Screen& m, int x1, int y1, int x2, int y2) {
   PictureStore& pictures = m.pictures;
   PointerHidden hidden(m.mouse);
   pictures.saved_valid = m.vga.get_image(x1, y1, x2, y2, pictures.picture_buffer);
   return pictures.saved_valid;
 }
 
-void restore_screen_rectangle(Modeller& m, int x1, int y1) {
+void restore_screen_rectangle(Screen& m, int x1, int y1) {
   if (!m.pictures.saved_valid) return;
   PointerHidden hidden(m.mouse);
   m.vga.put_image(x1, y1, m.pictures.picture_buffer);
 }
 
-}  // namespace shell
+}  // namespace ui

@@ -6,7 +6,7 @@
 
 #include "platform/mouse.h"
 
-namespace shell {
+namespace ui {
 
 class PointerHidden {
  public:
@@ -19,4 +19,4 @@ class PointerHidden {
   platform::Mouse& mouse_;
 };
 
-}  // namespace shell
+}  // namespace ui

@@ -8,28 +8,28 @@
 // screen, so the steps whose major coordinate is off the screen are skipped
 // in closed form instead of being walked; the pixels and the drawing colour
 // left behind are those of the full walk.
-#include "shell/xor_line.h"
+#include "ui/xor_line.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
+#include "ui/pointer_guard.h"
+#include "ui/screen.h"
 
-namespace shell {
+namespace ui {
 
 constexpr int XOR_COLOUR = 15;
 
-void xor_move_to(Modeller& m, int x, int y) {
+void xor_move_to(Screen& m, int x, int y) {
   m.vga.move_to(x, y);
-  m.shell.pen_x = x;
-  m.shell.pen_y = y;
+  m.pen.x = x;
+  m.pen.y = y;
 }
 
-void xor_line_to(Modeller& m, int x, int y) {
+void xor_line_to(Screen& m, int x, int y) {
   PointerHidden hidden(m.mouse);
   platform::Vga& vga = m.vga;
-  const int px = m.shell.pen_x, py = m.shell.pen_y;
+  const int px = m.pen.x, py = m.pen.y;
   vga.xor_pixel(px, py, XOR_COLOUR);
   vga.xor_pixel(x, y, XOR_COLOUR);
 
@@ -68,8 +68,8 @@ void xor_line_to(Modeller& m, int x, int y) {
   // An off-screen pixel reads as 0, so a walk whose last step was off the
   // screen left the drawing colour at 15.
   if (first > last || last < count) vga.set_colour(XOR_COLOUR);
-  m.shell.pen_x = x;
-  m.shell.pen_y = y;
+  m.pen.x = x;
+  m.pen.y = y;
 }
 
-}  // namespace shell
+}  // namespace ui

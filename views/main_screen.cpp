@@ -5,48 +5,49 @@
 // Faithful: the order of the drawing, the text positions, the zoom with
 // "%.1f" here only, and the strip picture drawn last over the buttons under
 // it.
+#include "views/main_screen.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "shell/buttons.h"
-#include "shell/modeller.h"
-#include "shell/pictures.h"
-#include "shell/pointer_guard.h"
-#include "shell/program.h"
+#include "ui/buttons.h"
+#include "ui/pictures.h"
+#include "ui/pointer_guard.h"
+#include "views/workspace.h"
 
-namespace shell {
+namespace views {
 
 namespace {
 
-void copy_label(IconButton& button, const char* text, std::size_t limit) {
+void copy_label(ui::IconButton& button, const char* text, std::size_t limit) {
   std::size_t n = static_cast<std::size_t>(std::find(text, text + limit, '\0') - text);
-  if (n > BUTTON_LABEL_SIZE - 1) n = BUTTON_LABEL_SIZE - 1;
+  if (n > ui::BUTTON_LABEL_SIZE - 1) n = ui::BUTTON_LABEL_SIZE - 1;
   std::memcpy(button.label, text, n);
   button.label[n] = '\0';
 }
 
 }  // namespace
 
-void build_main_screen(Modeller& m) {
+void build_main_screen(Workspace& m) {
   platform::Vga& vga = m.vga;
   model::Scene& scene = m.scene;
   vga.set_mode(platform::VideoMode::Colour16);
 
   // Slot 1 is the view window's record, so that window is drawn twice, as the
   // program drew it.
-  for (int slot = 0; slot < ICON_TABLE_SIZE; ++slot)
-    if (m.icons[slot].state != BUTTON_INACTIVE) draw_button(m, m.icons[slot], BUTTON_RAISED);
-  draw_button(m, m.icons[SLOT_AUTO_COLOUR], scene.auto_colour != 0 ? BUTTON_PRESSED : BUTTON_RAISED);
-  draw_button(m, m.icons[SLOT_AUTO_REDRAW], m.shell.auto_redraw ? BUTTON_PRESSED : BUTTON_RAISED);
+  for (int slot = 0; slot < ui::ICON_TABLE_SIZE; ++slot)
+    if (m.icons[slot].state != ui::BUTTON_INACTIVE) ui::draw_button(m, m.icons[slot], ui::BUTTON_RAISED);
+  ui::draw_button(m, m.icons[ui::SLOT_AUTO_COLOUR], scene.auto_colour != 0 ? ui::BUTTON_PRESSED : ui::BUTTON_RAISED);
+  ui::draw_button(m, m.icons[ui::SLOT_AUTO_REDRAW], m.view.auto_redraw ? ui::BUTTON_PRESSED : ui::BUTTON_RAISED);
 
   m.mouse.show();
   m.mouse.move_to(320, 240);
   m.mouse.set_pointer_shape(platform::POINTER_CROSSHAIR);
-  m.icons.view_area_slot = SLOT_SINGLE_WINDOW;
+  m.icons.view_area_slot = ui::SLOT_SINGLE_WINDOW;
 
   const model::Group& group = scene.groups[static_cast<std::size_t>(scene.current_group) % model::MAX_GROUPS];
   {
-    PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     // Deliberate: one decimal here only; every later zoom display has two.
     vga.set_text_position(3, 3);
     vga.out_textf("%.1f", scene.zoom);
@@ -59,19 +60,15 @@ void build_main_screen(Modeller& m) {
   }
 
   const model::Shape& shape = scene.shapes[scene.active_shape % model::SHAPE_TABLE_SIZE];
-  IconButton& shape_label = m.icons[SLOT_SHAPE_LABEL];
+  ui::IconButton& shape_label = m.icons[ui::SLOT_SHAPE_LABEL];
   copy_label(shape_label, shape.name, 8);
   shape_label.colour = shape.colour_index;
-  draw_button(m, shape_label, BUTTON_RAISED);
-  IconButton& group_label = m.icons[SLOT_GROUP_LABEL];
+  ui::draw_button(m, shape_label, ui::BUTTON_RAISED);
+  ui::IconButton& group_label = m.icons[ui::SLOT_GROUP_LABEL];
   copy_label(group_label, group.name, sizeof group.name);
-  draw_button(m, group_label, BUTTON_RAISED);
+  ui::draw_button(m, group_label, ui::BUTTON_RAISED);
 
-  PointerHidden hidden(m.mouse);
-  load_picture(m, m.shell.animation_page ? "vexaim04.img" : "vexaim01.img", 64, 451, 0);
-  vga.set_colour(8);
-  vga.move_to(64, 479);
-  vga.line_to(640, 479);
+  ui::show_strip_page(m, m.animation_page ? "vexaim04.img" : "vexaim01.img");
 }
 
-}  // namespace shell
+}  // namespace views

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.scene.triangle_count = 0;
     m.scene.shape_count = 0;
     m.scene.active_shape = 0;
-    model::load_object_file(m, "fuzz.txt");
+    model::load_object_file(m, m.scene, "fuzz.txt");
   });
   return 0;
 }

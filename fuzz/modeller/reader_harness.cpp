@@ -1,11 +1,12 @@
 #include "fuzz/modeller/reader_harness.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "model/scene.h"
-#include "shell/pictures.h"
+#include "ui/pictures.h"
 
 namespace fuzzing {
 

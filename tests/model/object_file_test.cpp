@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "tests/views/modeller_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 class ObjectFile : public ModellerTest {
@@ -29,8 +29,8 @@ class ObjectFile : public ModellerTest {
 TEST_F(ObjectFile, NineAndTwelveNumbersLoadAlike) {
   write_file("nine.txt", "100 100 100 200 100 100 100 200 200\r\n-1 2.5 3e1 4 5 6 7 8 9\r\n");
   write_file("twelve.txt", "100 100 100 200 100 100 100 200 200 1.0 1.0 1.0\n-1 2.5 3e1 4 5 6 7 8 9 0.2 0.5 0.7\n");
-  ASSERT_TRUE(model::load_object_file(*m, "nine.txt"));
-  ASSERT_TRUE(model::load_object_file(*m, "twelve.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "nine.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "twelve.txt"));
   const model::Shape& a = m->scene.shapes[1];
   const model::Shape& b = m->scene.shapes[2];
   EXPECT_EQ(a.end_triangle - a.first_triangle, 2);
@@ -57,7 +57,7 @@ TEST_F(ObjectFile, AMalformedLineFailsTheWholeFile) {
     write_file("bad.txt", c.text);
     m->scene.triangle_count = 5;
     const int shapes = m->scene.shape_count;
-    EXPECT_FALSE(model::load_object_file(*m, "bad.txt")) << c.name;
+    EXPECT_FALSE(model::load_object_file(*m, m->scene, "bad.txt")) << c.name;
     EXPECT_EQ(status(), c.message) << c.name;
     EXPECT_EQ(triangles(), 5) << c.name;
     EXPECT_EQ(m->scene.shape_count, shapes) << c.name;
@@ -71,13 +71,13 @@ TEST_F(ObjectFile, LongLinesAreReadWhole) {
   for (int i = 0; i < 12; ++i) line += "-123456.12345 ";
   ASSERT_GT(line.size(), 127u);
   write_file("far.txt", line + "\r\n" + line + "\r\n");
-  ASSERT_TRUE(model::load_object_file(*m, "far.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "far.txt"));
   EXPECT_EQ(triangles(), 2);
 }
 
 TEST_F(ObjectFile, AMissingFileIsReportedAfterAKey) {
   t.backend.key(platform::KEY_ENTER);
-  EXPECT_FALSE(model::load_object_file(*m, "TXT\\none.txt"));
+  EXPECT_FALSE(model::load_object_file(*m, m->scene, "TXT\\none.txt"));
   EXPECT_EQ(status(), "TXT\\none.txt open error");
   EXPECT_TRUE(t.backend.script_done()) << "the key was read";
   EXPECT_EQ(m->scene.shape_count, 0);
@@ -86,7 +86,7 @@ TEST_F(ObjectFile, AMissingFileIsReportedAfterAKey) {
 TEST_F(ObjectFile, TheMeshIsCentredAndItsBoxScaledByTheZoom) {
   // Every coordinate in 100..200.
   write_file("box.txt", "100 100 100 200 150 120 150 200 200\r\n120 110 200 200 200 100 100 100 150\r\n");
-  ASSERT_TRUE(model::load_object_file(*m, "box.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "box.txt"));
   const model::Shape& s = m->scene.shapes[1];
   for (int t = 0; t < 2; ++t)
     for (float v : model::triangle_at(m->scene.store, static_cast<unsigned>(t)).v) {
@@ -106,13 +106,13 @@ TEST_F(ObjectFile, TheTriangleCapacityIsTestedBeforeStoring) {
   model::claim_triangle_blocks(m->scene, 1);
   m->scene.triangle_count = 1199;
   write_file("two.txt", mesh(2));
-  EXPECT_FALSE(model::load_object_file(*m, "two.txt"));
+  EXPECT_FALSE(model::load_object_file(*m, m->scene, "two.txt"));
   EXPECT_EQ(status(), "Nombre maximun de triangle : 1200");
   EXPECT_EQ(triangles(), 1199);
   EXPECT_EQ(m->scene.shape_count, 0);
 
   m->scene.triangle_count = 1198;
-  EXPECT_TRUE(model::load_object_file(*m, "two.txt"));
+  EXPECT_TRUE(model::load_object_file(*m, m->scene, "two.txt"));
   EXPECT_EQ(triangles(), 1200);
 }
 
@@ -121,9 +121,9 @@ TEST_F(ObjectFile, FastDrawingStopsWhenATriangleWouldLandInTheCache) {
   model::claim_triangle_blocks(m->scene, 1);
   m->scene.triangle_count = 599;
   write_file("one.txt", mesh(1));
-  ASSERT_TRUE(model::load_object_file(*m, "one.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "one.txt"));
   EXPECT_EQ(m->scene.fastdraw_enabled, 1) << "triangle 599 is the last below the cache";
-  ASSERT_TRUE(model::load_object_file(*m, "one.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "one.txt"));
   EXPECT_EQ(m->scene.fastdraw_enabled, 0) << "the 601st triangle";
   EXPECT_EQ(status(), "Fastdraw mode disable");
 }
@@ -131,11 +131,11 @@ TEST_F(ObjectFile, FastDrawingStopsWhenATriangleWouldLandInTheCache) {
 TEST_F(ObjectFile, The194thShapeIsTheLast) {
   write_file("one.txt", mesh(1));
   m->scene.shape_count = 193;
-  ASSERT_TRUE(model::load_object_file(*m, "one.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "one.txt"));
   EXPECT_EQ(m->scene.shape_count, 194);
   EXPECT_EQ(m->scene.active_shape, 194);
   const int before = triangles();
-  EXPECT_FALSE(model::load_object_file(*m, "one.txt"));
+  EXPECT_FALSE(model::load_object_file(*m, m->scene, "one.txt"));
   EXPECT_EQ(status(), "Nombre maximun d'objet : 195");
   EXPECT_EQ(triangles(), before);
   EXPECT_EQ(m->scene.shape_count, 194);
@@ -153,4 +153,4 @@ TEST_F(ObjectFile, NameCounterAppendsAndAdvances) {
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

@@ -1,19 +1,18 @@
 // Rotation tables, rotate_point and the two orders of transform_vertex.
-#include "views/transform.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "model/scene.h"
+#include "views/projection.h"
 
 namespace {
 
-using views::Point3;
+using model::Point3;
 
 TEST(TrigTables, BuiltWithTheProgramsFactor) {
-  const views::TrigTables& t = views::trig_tables();
-  EXPECT_EQ(t.sin[90], static_cast<float>(std::sin(90 * views::DEGREE_FACTOR)));
+  const model::TrigTables& t = model::trig_tables();
+  EXPECT_EQ(t.sin[90], static_cast<float>(std::sin(90 * model::DEGREE_FACTOR)));
   EXPECT_NEAR(t.cos[90], 0.000216289f, 1e-9f);
   // 360 is not quite a whole turn.
   EXPECT_LT(t.cos[360], 1.0f);
@@ -26,7 +25,7 @@ TEST(ReduceAngle, IntoZeroTo359) {
   struct Case {
     int in, out;
   } cases[] = {{0, 0}, {359, 359}, {360, 0}, {725, 5}, {-30, 330}, {-360, 0}, {-725, 355}};
-  for (const Case& c : cases) EXPECT_EQ(views::reduce_angle(c.in), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_EQ(model::reduce_angle(c.in), c.out) << c.in;
 }
 
 TEST(RotatePoint, OrderZThenXThenY) {
@@ -46,7 +45,7 @@ TEST(RotatePoint, OrderZThenXThenY) {
       {"x90", {0, 1, 0}, 90, 0, 0, {0, 0.000216289f, 1.0f}},
   };
   for (const Case& c : cases) {
-    const Point3 r = views::rotate_point(c.p, c.rx, c.ry, c.rz);
+    const Point3 r = model::rotate_point(c.p, c.rx, c.ry, c.rz);
     EXPECT_NEAR(r.x, c.expected.x, 2e-7f) << c.name;
     EXPECT_NEAR(r.y, c.expected.y, 2e-7f) << c.name;
     EXPECT_NEAR(r.z, c.expected.z, 2e-7f) << c.name;
@@ -55,7 +54,7 @@ TEST(RotatePoint, OrderZThenXThenY) {
 
 TEST(RotatePoint, NoAnglesLeavesThePointExactly) {
   const Point3 p{1.25f, -3.5f, 1e-30f};
-  const Point3 r = views::rotate_point(p, 0, 0, 0);
+  const Point3 r = model::rotate_point(p, 0, 0, 0);
   EXPECT_EQ(r.x, p.x);
   EXPECT_EQ(r.y, p.y);
   EXPECT_EQ(r.z, p.z);
@@ -67,8 +66,8 @@ TEST(RotatePoint, AnglesOutsideTheTablesAreReduced) {
     int given, same_as;
   } cases[] = {{-90, 270}, {450, 90}, {-1, 359}, {32767, 7}};
   for (const Case& c : cases) {
-    const Point3 a = views::rotate_point(p, c.given, c.given, c.given);
-    const Point3 b = views::rotate_point(p, c.same_as, c.same_as, c.same_as);
+    const Point3 a = model::rotate_point(p, c.given, c.given, c.given);
+    const Point3 b = model::rotate_point(p, c.same_as, c.same_as, c.same_as);
     EXPECT_EQ(a.x, b.x) << c.given;
     EXPECT_EQ(a.y, b.y) << c.given;
     EXPECT_EQ(a.z, b.z) << c.given;
@@ -80,12 +79,12 @@ TEST(TransformVertex, OrbitalTurnsAboutTheOrigin) {
   s.scale_x = s.scale_y = s.scale_z = 1.0f;
   s.translation_x = 2.0f;
   s.rotation_z = 90;
-  const Point3 normal = views::transform_vertex(s, {0, 0, 0});
+  const Point3 normal = model::transform_vertex(s, {0, 0, 0});
   EXPECT_FLOAT_EQ(normal.x, 2.0f);
   EXPECT_FLOAT_EQ(normal.y, 0.0f);
 
   s.orbital = model::ORBITAL;
-  const Point3 orbital = views::transform_vertex(s, {0, 0, 0});
+  const Point3 orbital = model::transform_vertex(s, {0, 0, 0});
   EXPECT_NEAR(orbital.x, 0.0f, 0.001f);
   EXPECT_NEAR(orbital.y, 2.0f, 1e-6f);
 }
@@ -96,7 +95,7 @@ TEST(TransformVertex, ScalesBeforeRotating) {
   s.rotation_z = 90;
   s.translation_z = 5.0f;
   // x scaled by 3 first, then turned onto y.
-  const Point3 r = views::transform_vertex(s, {1, 0, 0});
+  const Point3 r = model::transform_vertex(s, {1, 0, 0});
   EXPECT_NEAR(r.y, 3.0f, 1e-6f);
   EXPECT_NEAR(r.x, 3.0f * 0.000216289f, 1e-6f);
   EXPECT_FLOAT_EQ(r.z, 5.0f);

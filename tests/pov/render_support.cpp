@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace pov_tests {
+namespace tests {
 
 namespace {
 
@@ -152,4 +152,4 @@ void expect_object(const Picture& picture, const Projection& camera, Rgb colour,
   EXPECT_NEAR(s.cy, cy, 0.25f * high + 1);
 }
 
-}  // namespace pov_tests
+}  // namespace tests

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 
 constexpr int RENDER_WIDTH = 160;
 constexpr int RENDER_HEIGHT = 120;
@@ -73,4 +73,4 @@ Silhouette find(const Picture& picture, Rgb colour, int x1, int y1, int x2, int 
 void expect_object(const Picture& picture, const Projection& camera, Rgb colour, Vec centre, Vec half,
                    const char* what);
 
-}  // namespace pov_tests
+}  // namespace tests

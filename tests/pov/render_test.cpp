@@ -13,9 +13,9 @@
 
 #include "pov/scene_writer.h"
 #include "tests/pov/render_support.h"
-#include "views/transform.h"
+#include "views/projection.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
 constexpr Vec RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1}, YELLOW{1, 1, 0}, MAGENTA{1, 0, 1}, CYAN{0, 1, 1};
@@ -24,7 +24,7 @@ constexpr Vec LIME{0.5f, 1, 0}, SKY{0, 0.5f, 1}, TEAL{0, 0.5f, 0.5f}, OLIVE{0.5f
 constexpr Vec BROWN{0.5f, 0, 0};
 constexpr Rgb BACKGROUND{0, 0, 0};
 
-class RenderTest : public PovTest {
+class RenderTest : public ModellerTest {
  protected:
   void SetUp() override {
     if (!povray_installed()) GTEST_SKIP() << "povray is not installed (Debian package povray): no render checked";
@@ -58,7 +58,7 @@ class RenderTest : public PovTest {
     for (int s = 1; s <= m->scene.shape_count; ++s)
       if (shape(s).kind == model::SHAPE_MESH) refresh_bbox(s);
     for (int k = 0; k < 8; ++k) t.backend.key(platform::KEY_ENTER);  // for any message that waits
-    EXPECT_EQ(pov::write_pov_file(*m, name + ".pov", mode), 1);
+    EXPECT_EQ(pov::write_pov_file(writer(), name + ".pov", mode), 1);
     return render_file(name);
   }
   Picture render_file(const std::string& name) {
@@ -103,7 +103,7 @@ class RenderTest : public PovTest {
     for (unsigned t = sh.first_triangle; t < sh.end_triangle; ++t)
       for (int v = 0; v < 3; ++v) {
         const auto& c = model::triangle_at(m->scene.store, t).v;
-        const views::Point3 p = views::transform_vertex(sh, {c[3 * v], c[3 * v + 1], c[3 * v + 2]});
+        const model::Point3 p = model::transform_vertex(sh, {c[3 * v], c[3 * v + 1], c[3 * v + 2]});
         const float xyz[3] = {p.x, p.y, p.z};
         for (int a = 0; a < 3; ++a) {
           float& lo = sh.bbox[static_cast<std::size_t>(2 * a)];
@@ -457,4 +457,4 @@ TEST_F(RenderTest, DamagedListsAndMissingFilesStillRender) {
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

@@ -5,9 +5,9 @@
 
 #include "platform/keyboard.h"
 #include "pov/scene_writer.h"
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
 const std::string CAMERA_TAIL =
@@ -15,7 +15,7 @@ const std::string CAMERA_TAIL =
 const std::string MASTER_START =
     "\n/*+++++++++++++++++ Start Master ++++++++++++++++++++++++++*/\n\ncomposite { \n\tMaster\n\t}";
 
-class SceneTest : public PovTest {};
+class SceneTest : public ModellerTest {};
 
 TEST_F(SceneTest, EmptySceneGivesTheDefaultsAndAsksThreeTimes) {
   // Each missing definition is shown and waits for a key or a click.
@@ -161,11 +161,11 @@ TEST_F(SceneTest, RunningBoxCarriesIntoTheNextFile) {
 
 TEST_F(SceneTest, FileThatCannotBeCreatedOrWrittenIsAnError) {
   add_viewpoint();
-  EXPECT_EQ(pov::write_pov_file(*m, "NODIR\\SCENE.POV", pov::POV_INLINE), -1);
+  EXPECT_EQ(pov::write_pov_file(writer(), "NODIR\\SCENE.POV", pov::POV_INLINE), -1);
   EXPECT_EQ(status(), "file: NODIR\\SCENE.POV  open error");
-  EXPECT_EQ(pov::write_pov_file(*m, "/dev/full", pov::POV_INLINE), -1);
+  EXPECT_EQ(pov::write_pov_file(writer(), "/dev/full", pov::POV_INLINE), -1);
   EXPECT_EQ(status(), "file: /dev/full  write error");
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

@@ -10,12 +10,12 @@
 #include "pov/pov_text.h"
 #include "pov/scene_writer.h"
 #include "pov/shape_body.h"
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
-class SideFileTest : public PovTest {
+class SideFileTest : public ModellerTest {
  protected:
   // A mesh of one triangle (0,0,0) (1,0,0) (0,1,0).
   int mesh(const char* name) {
@@ -25,7 +25,7 @@ class SideFileTest : public PovTest {
   }
   std::string record(int s) {
     pov::PovText out;
-    EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_SIDE_FILE, "SCENE.ptx"), 0);
+    EXPECT_EQ(pov::write_shape_body(writer(), out, s, pov::POV_SIDE_FILE, "SCENE.ptx"), 0);
     EXPECT_EQ(out.str(), "");  // nothing goes into the POV text
     return read_file("SCENE.ptx");
   }
@@ -101,7 +101,7 @@ TEST_F(SideFileTest, MeshOfZeroTrianglesStillHasItsHeader) {
 TEST_F(SideFileTest, UnopenableSideFileIsReported) {
   const int s = mesh("Tria0");
   pov::PovText out;
-  EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_SIDE_FILE, "NODIR\\SCENE.ptx"), -1);
+  EXPECT_EQ(pov::write_shape_body(writer(), out, s, pov::POV_SIDE_FILE, "NODIR\\SCENE.ptx"), -1);
   EXPECT_EQ(status(), "NODIR\\SCENE.ptx : open error");
 }
 
@@ -135,4 +135,4 @@ TEST_F(SideFileTest, EachRunEmptiesTheSideFileAndAppendsRecordsInListOrder) {
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

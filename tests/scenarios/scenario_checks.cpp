@@ -57,17 +57,17 @@ std::optional<std::string> value_of(const shell::Modeller& m, const std::string&
   if (name == "view_mode") return number(m.view.view_mode);
   if (name == "three_view") return number(m.view.three_view);
   if (name == "oblique_view") return number(m.view.oblique_view);
-  if (name == "help_mode") return number(m.shell.help_mode);
-  if (name == "group_filter") return number(m.shell.group_filter);
-  if (name == "auto_redraw") return number(m.shell.auto_redraw);
+  if (name == "help_mode") return number(m.help_mode);
+  if (name == "group_filter") return number(m.view.group_filter);
+  if (name == "auto_redraw") return number(m.view.auto_redraw);
   if (name == "current_group") return number(s.current_group);
-  if (name == "group_shape_step") return number(m.shell.group_shape_step);
+  if (name == "group_shape_step") return number(m.view.group_shape_step);
   if (name == "pan.x") return number(s.view_pan[0]);
   if (name == "pan.y") return number(s.view_pan[1]);
   if (name == "pan.z") return number(s.view_pan[2]);
-  if (int slot = slot_after(name, "label.", shell::ICON_TABLE_SIZE); slot >= 0) return std::string(m.icons[slot].label);
-  if (int slot = slot_after(name, "state.", shell::ICON_TABLE_SIZE); slot >= 0) return number(m.icons[slot].state);
-  if (int slot = slot_after(name, "colour.", shell::ICON_TABLE_SIZE); slot >= 0) return number(m.icons[slot].colour);
+  if (int slot = slot_after(name, "label.", ui::ICON_TABLE_SIZE); slot >= 0) return std::string(m.icons[slot].label);
+  if (int slot = slot_after(name, "state.", ui::ICON_TABLE_SIZE); slot >= 0) return number(m.icons[slot].state);
+  if (int slot = slot_after(name, "colour.", ui::ICON_TABLE_SIZE); slot >= 0) return number(m.icons[slot].colour);
   if (int slot = slot_after(name, "shape.", model::SHAPE_TABLE_SIZE); slot >= 0) {
     std::size_t dot = name.find('.', 6);
     if (dot == std::string::npos) return std::nullopt;

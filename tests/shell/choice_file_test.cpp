@@ -1,21 +1,19 @@
 // The colour and texture lists: entries from lines, the numbers as floats
 // at their byte offsets, and the choosers that copy them into the shape.
-#include "shell/choice_file.h"
+#include "ui/choice_file.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/dosfs.h"
 #include "platform/keyboard.h"
 #include "shell/scene_commands.h"
-#include "tests/mainloop/loop_fixture.h"
+#include "tests/support/modeller_test.h"
 
 namespace {
 
-using loop_test::LoopTest;
-namespace fs = std::filesystem;
+using tests::LoopTest;
 
 struct ListCase {
   const char* name;
@@ -38,10 +36,10 @@ class ListTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListTest, Reads) {
   const ListCase& c = GetParam();
-  shell::ChoiceList list;
+  ui::ChoiceList list;
   platform::File file = platform::open_memory_text(c.text);
   ASSERT_TRUE(file);
-  EXPECT_EQ(shell::read_choice_lines(list, file.get()), c.count);
+  EXPECT_EQ(ui::read_choice_lines(list, file.get()), c.count);
   if (c.count == 0) return;
   EXPECT_STREQ(list.text(0), c.first_word);
   EXPECT_FLOAT_EQ(list.value(0, 22), c.first[0]);
@@ -59,28 +57,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, ListTest, ::testing::ValuesIn(LIST_CASES), [](co
 TEST(ChoiceFile, StopsAtTheListsCapacity) {
   std::string text;
   for (int i = 0; i < 350; ++i) text += "C" + std::to_string(i) + " 0 0 0\n";
-  shell::ChoiceList list;
+  ui::ChoiceList list;
   platform::File file = platform::open_memory_text(text);
-  EXPECT_EQ(shell::read_choice_lines(list, file.get()), shell::CHOICE_LIST_CAPACITY);
+  EXPECT_EQ(ui::read_choice_lines(list, file.get()), ui::CHOICE_LIST_CAPACITY);
   EXPECT_STREQ(list.text(299), "C299");
 }
 
-// The choosers read their files from the current folder.
+// The choosers read their files from the current folder, the fixture's.
 class ChooserTest : public LoopTest {
  protected:
-  fs::path previous = fs::current_path();
-  fs::path folder = fs::temp_directory_path() /
-                    ("vexa_choosers_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override {
     LoopTest::SetUp();
-    fs::create_directories(folder);
-    fs::current_path(folder);
     add_shape("Sphe1", {-1, 1, -1, 1, -1, 1}, 0, model::SHAPE_SPHERE);
-  }
-  void TearDown() override {
-    fs::current_path(previous);
-    fs::remove_all(folder);
   }
   void write(const char* name, const char* text) { std::ofstream(name, std::ios::binary) << text; }
 };
@@ -88,55 +76,55 @@ class ChooserTest : public LoopTest {
 TEST_F(ChooserTest, ColourChoiceSetsTheRenderColour) {
   write("vexa.col", "Red 1 0 0\r\nGrey 0.5 0.5 0.5\r\n");
   script().key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::choose_colour(m); });
-  const model::Shape& s = m.scene.shapes[1];
+  run([&] { shell::choose_colour(*m); });
+  const model::Shape& s = m->scene.shapes[1];
   EXPECT_FLOAT_EQ(s.colour_red, 0.5f);
   EXPECT_FLOAT_EQ(s.colour_green, 0.5f);
   EXPECT_FLOAT_EQ(s.colour_blue, 0.5f);
 }
 
 TEST_F(ChooserTest, MissingOrEmptyListChangesNothing) {
-  m.scene.shapes[1].colour_red = 0.75f;
+  m->scene.shapes[1].colour_red = 0.75f;
   script().key(platform::KEY_ENTER);
-  run([&] { shell::choose_colour(m); });
-  EXPECT_FLOAT_EQ(m.scene.shapes[1].colour_red, 0.75f);
+  run([&] { shell::choose_colour(*m); });
+  EXPECT_FLOAT_EQ(m->scene.shapes[1].colour_red, 0.75f);
   write("vexa.tex", "");
-  model::set_text(m.scene.shapes[1].texture_name, "No");
+  model::set_text(m->scene.shapes[1].texture_name, "No");
   script().key(platform::KEY_ENTER);
-  run([&] { shell::choose_texture(m); });
-  EXPECT_STREQ(m.scene.shapes[1].texture_name, "No");
+  run([&] { shell::choose_texture(*m); });
+  EXPECT_STREQ(m->scene.shapes[1].texture_name, "No");
 }
 
 TEST_F(ChooserTest, TextureChoiceSetsNameAndLibrary) {
   write("vexa.tex", "Jade 0 0 0\nGranite 1 0 0\n");
   script().key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::choose_texture(m); });
-  EXPECT_STREQ(m.scene.shapes[1].texture_name, "Granite");
-  EXPECT_FLOAT_EQ(m.scene.shapes[1].texture_value, 1.0f);
+  run([&] { shell::choose_texture(*m); });
+  EXPECT_STREQ(m->scene.shapes[1].texture_name, "Granite");
+  EXPECT_FLOAT_EQ(m->scene.shapes[1].texture_value, 1.0f);
 }
 
 TEST_F(ChooserTest, FullScreenPickerSetsOrTakesOffTheTexture) {
   write("vexa.tex", "Jade 0 0 0\nGranite 1 0 0\n");
   script().wait(5);  // the script runs out while the list waits for a key
-  run([&] { shell::pick_texture_full_screen(m); });
-  EXPECT_EQ(m.vga.mode(), platform::VideoMode::Colour256);
+  run([&] { shell::pick_texture_full_screen(*m); });
+  EXPECT_EQ(m->vga.mode(), platform::VideoMode::Colour256);
   EXPECT_EQ(text(2, 20, 17), "Arrow key to move");
   EXPECT_EQ(text(21, 3, 24), "Shapes {1} Names {Sphe1}");
   EXPECT_EQ(text(2, 2, 7), "Jade   ");
-  EXPECT_EQ(m.vga.get_pixel(1 + 9 * 3 + 4, 54 + 5 * 2 + 2), 2 * 16 + 3);  // row 2, column 3 of the grid
-  EXPECT_EQ(m.vga.get_pixel(100, 52), 7);
+  EXPECT_EQ(m->vga.get_pixel(1 + 9 * 3 + 4, 54 + 5 * 2 + 2), 2 * 16 + 3);  // row 2, column 3 of the grid
+  EXPECT_EQ(m->vga.get_pixel(100, 52), 7);
 
   script().key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::pick_texture_full_screen(m); });
-  EXPECT_STREQ(m.scene.shapes[1].texture_name, "Granite");
-  EXPECT_FLOAT_EQ(m.scene.shapes[1].texture_value, 1.0f);
-  EXPECT_EQ(m.vga.mode(), platform::VideoMode::Colour16);
-  EXPECT_TRUE(m.shell.redraw_pending);
+  run([&] { shell::pick_texture_full_screen(*m); });
+  EXPECT_STREQ(m->scene.shapes[1].texture_name, "Granite");
+  EXPECT_FLOAT_EQ(m->scene.shapes[1].texture_value, 1.0f);
+  EXPECT_EQ(m->vga.mode(), platform::VideoMode::Colour16);
+  EXPECT_TRUE(m->view.redraw_pending);
 
   script().key(platform::KEY_ESCAPE);
-  run([&] { shell::pick_texture_full_screen(m); });
-  EXPECT_STREQ(m.scene.shapes[1].texture_name, "No");
-  EXPECT_FLOAT_EQ(m.scene.shapes[1].texture_value, 1.0f);
+  run([&] { shell::pick_texture_full_screen(*m); });
+  EXPECT_STREQ(m->scene.shapes[1].texture_name, "No");
+  EXPECT_FLOAT_EQ(m->scene.shapes[1].texture_value, 1.0f);
 }
 
 }  // namespace

@@ -5,34 +5,34 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
-#include "tests/mainloop/loop_fixture.h"
+#include "tests/support/modeller_test.h"
 #include "views/shape_label.h"
 
 namespace {
 
-using loop_test::LoopTest;
-using loop_test::VIEW_X1;
-using loop_test::VIEW_Y1;
+using tests::LoopTest;
+using tests::VIEW_X1;
+using tests::VIEW_Y1;
 
 TEST_F(LoopTest, NewSceneAskedYesEmptiesTheSceneAndKeepsTheView) {
   add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
   add_shape("Cube2", {-1, 1, -1, 1, -1, 1});
-  m.scene.current_group = 0;
-  m.scene.zoom = 20.0f;
-  m.shell.animation_page = true;
+  m->scene.current_group = 0;
+  m->scene.zoom = 20.0f;
+  m->animation_page = true;
   click(93);
   answer(false).wait(600);
   ASSERT_TRUE(run_loop());
-  EXPECT_EQ(m.scene.shape_count, 2);
+  EXPECT_EQ(m->scene.shape_count, 2);
   click(93);
   answer(true).wait(600);
   ASSERT_TRUE(run_loop());
-  EXPECT_EQ(m.scene.shape_count, 0);
-  EXPECT_EQ(m.scene.active_shape, 0);
-  EXPECT_EQ(m.scene.triangle_count, 0);
-  EXPECT_FALSE(m.shell.animation_page);
-  EXPECT_FLOAT_EQ(m.scene.zoom, 20.0f);
-  EXPECT_STREQ(m.icons[111].label, "Master");
+  EXPECT_EQ(m->scene.shape_count, 0);
+  EXPECT_EQ(m->scene.active_shape, 0);
+  EXPECT_EQ(m->scene.triangle_count, 0);
+  EXPECT_FALSE(m->animation_page);
+  EXPECT_FLOAT_EQ(m->scene.zoom, 20.0f);
+  EXPECT_STREQ(m->icons[111].label, "Master");
 }
 
 struct StepCase {
@@ -43,11 +43,11 @@ struct StepCase {
 class GroupStepTest : public LoopTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(GroupStepTest, StepIsAtLeastOne) {
-  m.shell.group_shape_step = 7;
+  m->view.group_shape_step = 7;
   std::string typed = GetParam().typed;
   answer_prompt(typed);
-  run([&] { shell::set_group_display_step(m); });
-  EXPECT_EQ(m.shell.group_shape_step, GetParam().expected);
+  run([&] { shell::set_group_display_step(*m); });
+  EXPECT_EQ(m->view.group_shape_step, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, GroupStepTest,
@@ -58,19 +58,19 @@ TEST_F(LoopTest, StepThroughTheCurrentGroupWrapsAround) {
   add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
   add_shape("B", {-1, 1, -1, 1, -1, 1}, 2);
   add_shape("C", {-1, 1, -1, 1, -1, 1}, 0);
-  m.scene.active_shape = 3;
-  shell::step_shape_in_group(m, +1);
-  EXPECT_EQ(m.scene.active_shape, 1);
-  EXPECT_STREQ(m.icons[94].label, "A");
-  shell::step_shape_in_group(m, -1);
-  EXPECT_EQ(m.scene.active_shape, 3);
-  shell::step_shape_in_group(m, -1);
-  EXPECT_EQ(m.scene.active_shape, 1);
-  m.scene.current_group = 2;
-  shell::step_shape_in_group(m, +1);
-  EXPECT_EQ(m.scene.active_shape, 2);
-  shell::step_shape_in_group(m, +1);  // alone in its group
-  EXPECT_EQ(m.scene.active_shape, 2);
+  m->scene.active_shape = 3;
+  shell::step_shape_in_group(*m, +1);
+  EXPECT_EQ(m->scene.active_shape, 1);
+  EXPECT_STREQ(m->icons[94].label, "A");
+  shell::step_shape_in_group(*m, -1);
+  EXPECT_EQ(m->scene.active_shape, 3);
+  shell::step_shape_in_group(*m, -1);
+  EXPECT_EQ(m->scene.active_shape, 1);
+  m->scene.current_group = 2;
+  shell::step_shape_in_group(*m, +1);
+  EXPECT_EQ(m->scene.active_shape, 2);
+  shell::step_shape_in_group(*m, +1);  // alone in its group
+  EXPECT_EQ(m->scene.active_shape, 2);
 }
 
 TEST_F(LoopTest, StepInThreeViewsKeepsTheCurrentSubWindow) {
@@ -79,26 +79,26 @@ TEST_F(LoopTest, StepInThreeViewsKeepsTheCurrentSubWindow) {
   click(40);
   script().move(200, 350);  // the ZY sub-window
   ASSERT_TRUE(run_loop());
-  ASSERT_EQ(m.view.view_mode, views::VIEW_ZY);
-  views::update_shape_label(m);
-  std::vector<uint8_t> before = m.vga.pixels();
-  shell::step_shape_in_group(m, +1);
+  ASSERT_EQ(m->view.view_mode, views::VIEW_ZY);
+  views::update_shape_label(*m);
+  std::vector<uint8_t> before = m->vga.pixels();
+  shell::step_shape_in_group(*m, +1);
   // From B (the last shape) forward to A, whose marker in the XY window
   // (centre (230, 135), 12.5 pixels a unit) has its bottom edge y = -1
   // along y 147 from x 217.
-  EXPECT_EQ(m.vga.get_pixel(225, 147), 15);
-  shell::step_shape_in_group(m, -1);  // back: every marker drawn and taken off twice
-  EXPECT_EQ(m.view.view_mode, views::VIEW_ZY);
-  EXPECT_EQ(m.icons.view_area_slot, shell::SLOT_ZY_WINDOW);
-  EXPECT_EQ(m.vga.pixels(), before);
+  EXPECT_EQ(m->vga.get_pixel(225, 147), 15);
+  shell::step_shape_in_group(*m, -1);  // back: every marker drawn and taken off twice
+  EXPECT_EQ(m->view.view_mode, views::VIEW_ZY);
+  EXPECT_EQ(m->icons.view_area_slot, ui::SLOT_ZY_WINDOW);
+  EXPECT_EQ(m->vga.pixels(), before);
 }
 
 TEST_F(LoopTest, StepInAnEmptyGroupSaysSoAndKeepsTheShape) {
   add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
-  m.scene.current_group = 5;
+  m->scene.current_group = 5;
   for (int direction : {+1, -1}) {
-    shell::step_shape_in_group(m, direction);
-    EXPECT_EQ(m.scene.active_shape, 1);
+    shell::step_shape_in_group(*m, direction);
+    EXPECT_EQ(m->scene.active_shape, 1);
     EXPECT_EQ(text(28, 15, 26), "No Shape found in groupe 5");
   }
 }
@@ -107,81 +107,81 @@ TEST_F(LoopTest, ColourSwatchColoursTheShapeOrTheBackground) {
   add_shape("A", {-1, 1, -1, 1, -1, 1});
   click(120);
   ASSERT_TRUE(run_loop());
-  EXPECT_EQ(m.scene.shapes[1].colour_index, 4);
-  EXPECT_EQ(m.scene.current_colour, 4);
-  EXPECT_EQ(m.icons[94].colour, 4);
+  EXPECT_EQ(m->scene.shapes[1].colour_index, 4);
+  EXPECT_EQ(m->scene.current_colour, 4);
+  EXPECT_EQ(m->icons[94].colour, 4);
   click(121, 2);
   ASSERT_TRUE(run_loop());
-  EXPECT_EQ(m.icons[41].colour, 2);
-  EXPECT_EQ(m.scene.shapes[1].colour_index, 4);
+  EXPECT_EQ(m->icons[41].colour, 2);
+  EXPECT_EQ(m->scene.shapes[1].colour_index, 4);
   // With the automatic redraw on, the view is repainted in the new
   // background at once; with it off, only at the next redraw.
-  EXPECT_EQ(m.vga.get_pixel(VIEW_X1 + 20, VIEW_Y1 + 20), 2);
-  m.shell.auto_redraw = false;
+  EXPECT_EQ(m->vga.get_pixel(VIEW_X1 + 20, VIEW_Y1 + 20), 2);
+  m->view.auto_redraw = false;
   click(120, 2);
   ASSERT_TRUE(run_loop());
-  EXPECT_EQ(m.icons[41].colour, 4);
-  EXPECT_EQ(m.vga.get_pixel(VIEW_X1 + 20, VIEW_Y1 + 20), 2);
-  EXPECT_TRUE(m.shell.redraw_pending);
+  EXPECT_EQ(m->icons[41].colour, 4);
+  EXPECT_EQ(m->vga.get_pixel(VIEW_X1 + 20, VIEW_Y1 + 20), 2);
+  EXPECT_TRUE(m->view.redraw_pending);
 }
 
 }  // namespace
 
 namespace {
 
-using loop_test::LoopTest;
+using tests::LoopTest;
 
 TEST_F(LoopTest, ChoosingAGroupSelectsItsFirstShapeAndPrintsItsName) {
   add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
   add_shape("B", {-1, 1, -1, 1, -1, 1}, 2);
   add_shape("C", {-1, 1, -1, 1, -1, 1}, 2);
-  m.scene.active_shape = 1;
-  m.scene.view_pan = {1, 2, 3};
+  m->scene.active_shape = 1;
+  m->scene.view_pan = {1, 2, 3};
   script().key(platform::KEY_DOWN).key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::choose_current_group(m, 111); });
-  EXPECT_EQ(m.scene.current_group, 2);
-  EXPECT_EQ(m.scene.active_shape, 2);
-  EXPECT_STREQ(m.icons[111].label, "GR2");
-  EXPECT_STREQ(m.icons[94].label, "B");
-  EXPECT_EQ(m.scene.view_pan, (std::array<float, 3>{0, 0, 0}));  // the group filter is on
+  run([&] { shell::choose_current_group(*m, 111); });
+  EXPECT_EQ(m->scene.current_group, 2);
+  EXPECT_EQ(m->scene.active_shape, 2);
+  EXPECT_STREQ(m->icons[111].label, "GR2");
+  EXPECT_STREQ(m->icons[94].label, "B");
+  EXPECT_EQ(m->scene.view_pan, (std::array<float, 3>{0, 0, 0}));  // the group filter is on
   // Nine blanks from column 10, then the name, over the title's columns.
   EXPECT_EQ(text(1, 10, 12), "         GR2");
-  EXPECT_EQ(tests::text_cell_colour(m.vga, 1, 19), 9);
+  EXPECT_EQ(tests::text_cell_colour(m->vga, 1, 19), 9);
 
   // A group without shapes leaves no shape active (the list starts on entry 0).
   script().key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::choose_current_group(m, 111); });
-  EXPECT_EQ(m.scene.current_group, 1);
-  EXPECT_EQ(m.scene.active_shape, 0);
+  run([&] { shell::choose_current_group(*m, 111); });
+  EXPECT_EQ(m->scene.current_group, 1);
+  EXPECT_EQ(m->scene.active_shape, 0);
   EXPECT_EQ(text(1, 10, 12), "         GR1");
 }
 
 TEST_F(LoopTest, ShapeListChoosesAShapeOrReserved) {
   add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
   add_shape("B", {-1, 1, -1, 1, -1, 1}, 4);
-  m.scene.active_shape = 1;
+  m->scene.active_shape = 1;
   script().key(platform::KEY_DOWN).key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::choose_shape_from_list(m); });
-  EXPECT_STREQ(m.choices.text(2), "(4)-B");
-  EXPECT_EQ(m.scene.active_shape, 2);
-  EXPECT_EQ(m.scene.current_group, 4);  // the group filter follows the shape
-  EXPECT_STREQ(m.icons[111].label, "GR4");
+  run([&] { shell::choose_shape_from_list(*m); });
+  EXPECT_STREQ(m->choices.text(2), "(4)-B");
+  EXPECT_EQ(m->scene.active_shape, 2);
+  EXPECT_EQ(m->scene.current_group, 4);  // the group filter follows the shape
+  EXPECT_STREQ(m->icons[111].label, "GR4");
 
   script().key(platform::KEY_ENTER);  // entry 0, "Reserved"
-  run([&] { shell::choose_shape_from_list(m); });
-  EXPECT_EQ(m.scene.active_shape, 0);
-  EXPECT_EQ(m.scene.current_group, 0);
+  run([&] { shell::choose_shape_from_list(*m); });
+  EXPECT_EQ(m->scene.active_shape, 0);
+  EXPECT_EQ(m->scene.current_group, 0);
 }
 
 }  // namespace
 
 namespace {
 
-using loop_test::LoopTest;
+using tests::LoopTest;
 
 TEST_F(LoopTest, ListBoxFillsItsSevenRows) {
   script().wait(5);  // the script runs out while the list waits for a key
-  run([&] { shell::choose_current_group(m, 111); });
+  run([&] { shell::choose_current_group(*m, 111); });
   EXPECT_EQ(text(16, 50, 9), "0<0>Maste");
   EXPECT_EQ(text(22, 50, 7), "6<0>GR6");
 }

@@ -9,11 +9,11 @@
 #include "model/groups.h"
 #include "model/scene.h"
 #include "platform/screen.h"
-#include "shell/icon_table.h"
 #include "shell/program.h"
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
+#include "ui/icon_table.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
 // Keeps what the screen showed at each present in the 640 x 480 mode.
@@ -43,7 +43,7 @@ class CapturingBackend : public tests::FakeBackend {
   std::vector<uint8_t> at_mouse_reset;
 };
 
-class StartupTest : public ShellTest {
+class StartupTest : public ModellerTest {
  protected:
   StartupTest() {
     write_file("vexa.fon", block_font());
@@ -108,7 +108,7 @@ TEST_F(StartupTest, ReachesTheMainScreen) {
   EXPECT_EQ(sm.scene.block_count, 10);
   EXPECT_EQ(sm.scene.fastdraw_threshold, 6000);
   EXPECT_EQ(sm.pictures.picture_buffer.size(), 32425u);
-  EXPECT_STREQ(sm.paths[shell::TEMP_PATH], "TEMP");
+  EXPECT_STREQ(sm.paths[model::TEMP_PATH], "TEMP");
   EXPECT_STREQ(sm.scene.shapes[0].name, "Reserved");
   EXPECT_STREQ(sm.scene.groups[0].name, "Master");
 
@@ -117,10 +117,10 @@ TEST_F(StartupTest, ReachesTheMainScreen) {
   EXPECT_EQ(tests::screen_text(vga, 3, 3, 4), "50.0");
   // Deliberate: the group name is printed over the title's first columns.
   EXPECT_EQ(tests::screen_text(vga, 1, 10, 19), "         Master1.00");
-  EXPECT_STREQ(sm.icons[shell::SLOT_SHAPE_LABEL].label, "Reserved");
-  EXPECT_EQ(sm.icons[shell::SLOT_SHAPE_LABEL].colour, 2);
+  EXPECT_STREQ(sm.icons[ui::SLOT_SHAPE_LABEL].label, "Reserved");
+  EXPECT_EQ(sm.icons[ui::SLOT_SHAPE_LABEL].colour, 2);
   EXPECT_EQ(vga.get_pixel(370, 20), 2);
-  EXPECT_STREQ(sm.icons[shell::SLOT_GROUP_LABEL].label, "Master");
+  EXPECT_STREQ(sm.icons[ui::SLOT_GROUP_LABEL].label, "Master");
   EXPECT_EQ(vga.get_pixel(11, 451), 15);  // button 2 raised
   EXPECT_EQ(vga.get_pixel(481, 6), 8);    // 148 pressed: automatic redraw is on
   EXPECT_EQ(vga.get_pixel(51, 451), 15);  // 91 raised: automatic colour is off
@@ -129,7 +129,7 @@ TEST_F(StartupTest, ReachesTheMainScreen) {
   EXPECT_EQ(vga.get_pixel(64, 451), 3);   // the strip
   EXPECT_EQ(vga.get_pixel(73, 454), 3);
   EXPECT_EQ(vga.get_pixel(100, 479), 8);  // the line under it
-  EXPECT_EQ(sm.icons.view_area_slot, shell::SLOT_SINGLE_WINDOW);
+  EXPECT_EQ(sm.icons.view_area_slot, ui::SLOT_SINGLE_WINDOW);
   EXPECT_TRUE(machine.mouse.visible());
   EXPECT_EQ(machine.mouse.x(), 320);
   EXPECT_EQ(machine.mouse.y(), 240);
@@ -363,4 +363,4 @@ TEST(SceneStore, GroupResetWritesFiveBytesOfEachList) {
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

@@ -1,7 +1,6 @@
 // The file list of the triangle-file command under the whole program: the
 // list box shows its seven text rows, 16 to 22, like every list box.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,25 +13,14 @@
 #include "platform/replay/replay_backend.h"
 #include "shell/modeller.h"
 #include "shell/program.h"
+#include "tests/support/png_picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Png {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-};
-
-Png load_png(const fs::path& path) {
-  Png png;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 3);
-  if (data == nullptr) return png;
-  png.rgb.assign(data, data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 3);
-  stbi_image_free(data);
-  return png;
-}
+using tests::load_png;
+using tests::Png;
 
 // Pixels of text row `row` (16 pixels high), columns 50..66, that differ
 // between the two pictures; the box's bottom edge (y 352, the top line of row
@@ -40,10 +28,8 @@ Png load_png(const fs::path& path) {
 int changed_in_row(const Png& a, const Png& b, int row) {
   int changed = 0;
   for (int y = (row - 1) * 16; y < row * 16; ++y)
-    for (int x = 49 * 8; x < 66 * 8 && y != 352; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 3;
-      if (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2]) ++changed;
-    }
+    for (int x = 49 * 8; x < 66 * 8 && y != 352; ++x)
+      if (!a.same(x, y, b)) ++changed;
   return changed;
 }
 

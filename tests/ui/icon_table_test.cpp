@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/buttons.h"
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
+#include "ui/buttons.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
-class IconTableTest : public ShellTest {
+class IconTableTest : public ModellerTest {
  protected:
   // 150 well-formed lines: slot i at (i, i)-(i + 5, i + 5), colour 7, code i.
   static std::vector<std::string> table_lines() {
@@ -24,7 +24,7 @@ class IconTableTest : public ShellTest {
     for (const std::string& line : lines) bytes += line + "\r\n";
     write_file("VEXA.$$$", bytes);
   }
-  const shell::IconButton& record(int slot) const { return m->icons.records[static_cast<std::size_t>(slot)]; }
+  const ui::IconButton& record(int slot) const { return m->icons.records[static_cast<std::size_t>(slot)]; }
 };
 
 TEST_F(IconTableTest, ReadsNumbersInEveryFormPercentIAccepts) {
@@ -32,8 +32,8 @@ TEST_F(IconTableTest, ReadsNumbersInEveryFormPercentIAccepts) {
   lines[7] = "0x10 010 -5 +7 12 0x7FFF 3 Abc";
   lines[8] = "70000 0 0 0 0 0 65539 Wrap";
   write_table(lines);
-  ASSERT_TRUE(shell::load_icon_table(*m));
-  const shell::IconButton& b = record(7);
+  ASSERT_TRUE(ui::load_icon_table(*m));
+  const ui::IconButton& b = record(7);
   EXPECT_EQ(b.x1, 16);
   EXPECT_EQ(b.y1, 8);
   EXPECT_EQ(b.x2, -5);
@@ -59,7 +59,7 @@ TEST_F(IconTableTest, LabelZeroIsOneBlank) {
     auto lines = table_lines();
     lines[3] = std::string("1 2 3 4 5 6 1 ") + c.written;
     write_table(lines);
-    ASSERT_TRUE(shell::load_icon_table(*m));
+    ASSERT_TRUE(ui::load_icon_table(*m));
     EXPECT_STREQ(record(3).label, c.label);
   }
 }
@@ -69,8 +69,8 @@ TEST_F(IconTableTest, MalformedLineKeepsThePreviousLinesLeftoverFields) {
   lines[4] = "1 2 3 4 9 44 3 Four";
   lines[5] = "11 12 13";
   write_table(lines);
-  ASSERT_TRUE(shell::load_icon_table(*m));
-  const shell::IconButton& b = record(5);
+  ASSERT_TRUE(ui::load_icon_table(*m));
+  const ui::IconButton& b = record(5);
   EXPECT_EQ(b.x1, 11);
   EXPECT_EQ(b.y1, 12);
   EXPECT_EQ(b.x2, 13);
@@ -87,7 +87,7 @@ TEST_F(IconTableTest, ShortFileRepeatsItsLastLineAndSaysSo) {
   auto lines = table_lines();
   lines.resize(3);
   write_table(lines);
-  ASSERT_TRUE(shell::load_icon_table(*m));
+  ASSERT_TRUE(ui::load_icon_table(*m));
   for (int slot = 3; slot < 150; ++slot) ASSERT_EQ(record(slot).code, 2) << slot;
   EXPECT_STREQ(record(149).label, "L2");
   EXPECT_EQ(text(1, 1, 26), "VEXA.$$$ error in line 149");
@@ -100,7 +100,7 @@ TEST_F(IconTableTest, OverlongLabelOrLineIsReportedAndShiftsNothing) {
   // 127 characters fill the line buffer exactly: read whole, no error.
   lines[30] = "1 2 3 4 5 30 1 Full" + std::string(127 - 19, ' ');
   write_table(lines);
-  ASSERT_TRUE(shell::load_icon_table(*m));
+  ASSERT_TRUE(ui::load_icon_table(*m));
   EXPECT_STREQ(record(10).label, "ABCDEFGHI");
   EXPECT_EQ(record(20).code, 99);
   EXPECT_EQ(record(21).code, 21);
@@ -111,37 +111,37 @@ TEST_F(IconTableTest, OverlongLabelOrLineIsReportedAndShiftsNothing) {
 }
 
 TEST_F(IconTableTest, MissingTableIsFatal) {
-  EXPECT_FALSE(shell::load_icon_table(*m));
+  EXPECT_FALSE(ui::load_icon_table(*m));
   EXPECT_EQ(m->vga.mode(), platform::VideoMode::Text);
   EXPECT_EQ(t.backend.console_text, "\nFile VEXA.$$$ no found : VEXA is down");
 }
 
 TEST_F(IconTableTest, SlotOneReportsTheViewWindowsCode) {
   write_table(table_lines());
-  ASSERT_TRUE(shell::load_icon_table(*m));
+  ASSERT_TRUE(ui::load_icon_table(*m));
   EXPECT_EQ(record(1).code, 1);  // read, but never used
-  EXPECT_EQ(shell::hit_button(m->icons[1], 43, 43), 41);
-  EXPECT_EQ(shell::hit_button(m->icons[41], 43, 43), 41);
+  EXPECT_EQ(ui::hit_button(m->icons[1], 43, 43), 41);
+  EXPECT_EQ(ui::hit_button(m->icons[41], 43, 43), 41);
 }
 
 TEST(HitButton, EdgesAreInsideAndOnePixelBeyondIsNot) {
-  shell::IconButton b;
+  ui::IconButton b;
   b.x1 = -10, b.y1 = 20, b.x2 = 30, b.y2 = 40, b.code = 7;
   const struct {
     int x, y, code;
   } CASES[] = {{30, 40, 7}, {-10, 20, 7}, {31, 40, -1}, {30, 41, -1}, {-11, 30, -1}, {0, 19, -1}, {5, 30, 7}};
-  for (const auto& c : CASES) EXPECT_EQ(shell::hit_button(b, c.x, c.y), c.code) << c.x << "," << c.y;
+  for (const auto& c : CASES) EXPECT_EQ(ui::hit_button(b, c.x, c.y), c.code) << c.x << "," << c.y;
 }
 
-class DrawButtonTest : public ShellTest {
+class DrawButtonTest : public ModellerTest {
  protected:
   DrawButtonTest() {
     write_file("vexa.fon", block_font());
     m->vga.register_fonts("vexa.fon");
     m->vga.set_font("t'helv'h10w12b");
   }
-  static shell::IconButton button(int colour, uint16_t state) {
-    shell::IconButton b;
+  static ui::IconButton button(int colour, uint16_t state) {
+    ui::IconButton b;
     b.x1 = 100, b.y1 = 100, b.x2 = 160, b.y2 = 130, b.colour = static_cast<int16_t>(colour), b.code = 5;
     b.state = state;
     std::snprintf(b.label, sizeof b.label, "Ab");
@@ -163,7 +163,7 @@ TEST_F(DrawButtonTest, LookPixelForPixel) {
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.name);
     m->vga.set_mode(platform::VideoMode::Colour16);
-    EXPECT_EQ(shell::draw_button(*m, button(c.colour, c.state), c.mode), 0);
+    EXPECT_EQ(ui::draw_button(*m, button(c.colour, c.state), c.mode), 0);
     EXPECT_EQ(pixel(100, 100), 0);  // the black outline
     EXPECT_EQ(pixel(160, 100), 0);
     EXPECT_EQ(pixel(101, 101), c.highlight);
@@ -182,7 +182,7 @@ TEST_F(DrawButtonTest, LookPixelForPixel) {
 
 TEST_F(DrawButtonTest, InvisibleRecordIsNeverDrawn) {
   const auto before = pixels();
-  for (int mode : {0, 1}) EXPECT_EQ(shell::draw_button(*m, button(255, 1), mode), 1);
+  for (int mode : {0, 1}) EXPECT_EQ(ui::draw_button(*m, button(255, 1), mode), 1);
   EXPECT_EQ(pixels(), before);
 }
 
@@ -191,27 +191,27 @@ TEST_F(DrawButtonTest, InvisibleRecordIsNeverDrawn) {
 TEST_F(DrawButtonTest, WildCornersStayInsideTheScreen) {
   const struct {
     int x1, y1, x2, y2;
-  } CASES[] = {{-32768, -32768, 32767, 32767}, {32767, 32767, -32768, -32768}, {639, 479, 639, 479},
-               {5, 5, 4, 4},                   {-32768, 200, -32700, 210},     {630, 470, 32767, 32767}};
+  } CASES[] = {{-32768, -32768, 32767, 32767}, {32767, 32767, -32768, -32768}, {639, 479, 639, 479}, {5, 5, 4, 4},
+               {-32768, 200, -32700, 210},     {630, 470, 32767, 32767}};
   for (const auto& c : CASES) {
     SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1));
-    shell::IconButton b = button(9, 1);
+    ui::IconButton b = button(9, 1);
     b.x1 = static_cast<int16_t>(c.x1), b.y1 = static_cast<int16_t>(c.y1);
     b.x2 = static_cast<int16_t>(c.x2), b.y2 = static_cast<int16_t>(c.y2);
     std::snprintf(b.label, sizeof b.label, "ABCDEFGHI");
     for (int mode : {0, 1}) {
       m->vga.set_mode(platform::VideoMode::Colour16);
-      EXPECT_EQ(shell::draw_button(*m, b, mode), 0);
+      EXPECT_EQ(ui::draw_button(*m, b, mode), 0);
     }
   }
 }
 
 TEST_F(DrawButtonTest, RecordOffTheScreenReportsTheFailedDrawing) {
-  shell::IconButton b = button(3, 1);
+  ui::IconButton b = button(3, 1);
   b.x1 = 700, b.x2 = 760;
-  shell::draw_button(*m, b, 1);
+  ui::draw_button(*m, b, 1);
   EXPECT_EQ(text(28, 15, 19), "Prob to draw button");
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

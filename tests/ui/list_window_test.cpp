@@ -1,22 +1,22 @@
 // The plain list window: its keys, its rows and its answers.
-#include "model/list_window.h"
+#include "ui/list_window.h"
 
 #include <string>
 
 #include "platform/keyboard.h"
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
-class ListWindowTest : public ShellTest {
+class ListWindowTest : public ModellerTest {
  protected:
   ListWindowTest() {
     for (int i = 0; i < 9; ++i) m->choices.set_text(i, ("e" + std::to_string(i)).c_str());
     m->choices.set_text(9, "LONGNAME_ABCDEFGH");
   }
   // Ten entries, rows 16 to 21, column 50, colour 2.
-  int run(int count = 10) { return model::list_window(*m, count, 16, 22, 50, 2, model::LIST_PLAIN); }
+  int run(int count = 10) { return ui::list_window(*m, count, 16, 22, 50, 2, ui::LIST_PLAIN); }
 };
 
 TEST_F(ListWindowTest, KeysOfThePlainList) {
@@ -90,4 +90,4 @@ TEST_F(ListWindowTest, PointerAndTextColourComeBackAfterTheWindow) {
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

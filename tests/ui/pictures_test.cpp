@@ -1,14 +1,14 @@
 // ".img" pictures, the palette operations and the save-under.
-#include "shell/pictures.h"
+#include "ui/pictures.h"
 
 #include <string>
 
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
-class PicturesTest : public ShellTest {
+class PicturesTest : public ModellerTest {
  protected:
   // A picture file: the two size bytes, the colour table, then an image of
   // width x height in one colour in the 16-colour get-image layout, cut or
@@ -45,7 +45,7 @@ TEST_F(PicturesTest, SizeBytesAreSignedAndWeighted255) {
     const std::size_t n = 4 + static_cast<std::size_t>((c.width + 1) / 2 * c.height);
     m->vga.set_mode(platform::VideoMode::Colour16);
     write_file("whole.img", picture(c.b0, c.b1, c.width, c.height, 5, n));
-    shell::load_picture(*m, "whole.img", c.x, c.y, 0);
+    ui::load_picture(*m, "whole.img", c.x, c.y, 0);
     EXPECT_EQ(pixel(c.x, c.y), 5);
     EXPECT_EQ(pixel(c.x + c.width - 1, c.y + c.height - 1), 5);
     EXPECT_EQ(pixel(c.x + c.width, c.y), 0);
@@ -53,7 +53,7 @@ TEST_F(PicturesTest, SizeBytesAreSignedAndWeighted255) {
 
     // One byte short of n: the file says so.
     write_file("short.img", picture(c.b0, c.b1, c.width, c.height, 5, n - 1));
-    shell::load_picture(*m, "short.img", c.x, c.y, 0);
+    ui::load_picture(*m, "short.img", c.x, c.y, 0);
     EXPECT_EQ(text(24, 2, 27), "File short.img is truncated");
   }
 }
@@ -66,17 +66,17 @@ TEST_F(PicturesTest, PaletteIsLoadedOnlyWhenAsked) {
   write_file("p.img", picture(0, 12, 4, 4, 1, 12, palette));
   const auto dac_before = m->vga.dac();
 
-  shell::load_picture(*m, "p.img", 0, 0, 0);
+  ui::load_picture(*m, "p.img", 0, 0, 0);
   EXPECT_EQ(m->vga.dac(), dac_before);
   EXPECT_EQ(m->pictures.palette_block[3], 1);
 
   m->vga.set_dac_entry(255, 33, 34, 35);
-  shell::load_picture(*m, "p.img", 0, 0, 1);
+  ui::load_picture(*m, "p.img", 0, 0, 1);
   EXPECT_EQ(m->vga.dac_entry(0), (std::array<uint8_t, 3>{0, 0, 0}));
   EXPECT_EQ(m->vga.dac_entry(1), (std::array<uint8_t, 3>{1, 2, 3}));
   EXPECT_EQ(m->vga.dac_entry(255), (std::array<uint8_t, 3>{33, 34, 35}));
 
-  shell::set_dac_entry(*m, 40, 41, 42, 254);
+  ui::set_dac_entry(*m, 40, 41, 42, 254);
   EXPECT_EQ(m->vga.dac_entry(254), (std::array<uint8_t, 3>{40, 41, 42}));
 }
 
@@ -97,11 +97,11 @@ TEST_F(PicturesTest, RefusedPicturesLeaveTheScreenAndTheColourTable) {
     SCOPED_TRACE(c.name);
     write_file("bad.img", c.bytes);
     m->vga.set_text_position(1, 5);
-    shell::load_picture(*m, "bad.img", 0, 0, 1);
+    ui::load_picture(*m, "bad.img", 0, 0, 1);
     EXPECT_EQ(text(c.row, 1, static_cast<int>(c.message.size())), c.message);
     EXPECT_EQ(m->pictures.palette_block, palette_before);
   }
-  shell::load_picture(*m, "IMG\\KOVA1.img", 0, 0, 1);
+  ui::load_picture(*m, "IMG\\KOVA1.img", 0, 0, 1);
   EXPECT_EQ(text(24, 2, 27), "File IMG\\KOVA1.img no found");
   // Only text rows 2 and 24 were written.
   for (int y = 0; y < 480; ++y) {
@@ -114,21 +114,21 @@ TEST_F(PicturesTest, RefusedPicturesLeaveTheScreenAndTheColourTable) {
 TEST_F(PicturesTest, SaveUnderRoundTripAndRefusal) {
   m->vga.set_colour(6);
   m->vga.rectangle(platform::Fill::Interior, 20, 20, 60, 60);
-  ASSERT_TRUE(shell::save_screen_rectangle(*m, 10, 10, 110, 90));
+  ASSERT_TRUE(ui::save_screen_rectangle(*m, 10, 10, 110, 90));
   m->vga.set_colour(2);
   m->vga.rectangle(platform::Fill::Interior, 0, 0, 200, 200);
-  shell::restore_screen_rectangle(*m, 10, 10);
+  ui::restore_screen_rectangle(*m, 10, 10);
   EXPECT_EQ(pixel(30, 30), 6);
   EXPECT_EQ(pixel(5, 5), 2);
 
   m->vga.set_mode(platform::VideoMode::Colour16);
-  EXPECT_FALSE(shell::save_screen_rectangle(*m, 0, 0, 639, 479));
+  EXPECT_FALSE(ui::save_screen_rectangle(*m, 0, 0, 639, 479));
   m->vga.set_colour(2);
   m->vga.rectangle(platform::Fill::Interior, 0, 0, 200, 200);
   const auto after_refusal = pixels();
-  shell::restore_screen_rectangle(*m, 0, 0);
+  ui::restore_screen_rectangle(*m, 0, 0);
   EXPECT_EQ(pixels(), after_refusal);
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

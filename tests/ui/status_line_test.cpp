@@ -1,25 +1,26 @@
 // The status line, the active shape's summary, the pause and the input field.
-#include "shell/status_line.h"
+#include "ui/status_line.h"
 
 #include <string>
 
 #include "model/groups.h"
+#include "model/shape_status.h"
 #include "platform/keyboard.h"
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
-using StatusLineTest = ShellTest;
+using StatusLineTest = ModellerTest;
 
 TEST_F(StatusLineTest, ClearingBlanksSixtySixCellsAndComesBack) {
   m->vga.set_text_position(28, 1);
   m->vga.out_text(std::string(80, 'x'));
-  shell::clear_status_line(*m);
+  ui::clear_status_line(*m);
   EXPECT_EQ(text(28, 1, 80), std::string(14, 'x') + std::string(66, ' '));
   EXPECT_EQ(m->vga.text_row(), 28);
   EXPECT_EQ(m->vga.text_column(), 15);
-  shell::show_status(*m, "Groupe %i", 4);
+  ui::show_status(*m, "Groupe %i", 4);
   EXPECT_EQ(text(28, 15, 9), "Groupe 4 ");
 }
 
@@ -49,7 +50,7 @@ TEST_F(StatusLineTest, ShapeSummaryByKind) {
     shape.kind = c.kind;
     m->scene.shape_count = static_cast<uint16_t>(c.shape_count);
     m->scene.active_shape = 2;
-    shell::show_shape_status(*m);
+    model::show_shape_status(*m, m->scene);
     const std::string expected = c.expected;
     EXPECT_EQ(text(28, 15, 66), expected + std::string(66 - expected.size(), ' '));
   }
@@ -62,7 +63,7 @@ TEST_F(StatusLineTest, HiddenShapeIsMarkedWithARedH) {
   m->scene.shapes[1].hidden = 1;
   m->scene.shape_count = 1;
   m->scene.active_shape = 1;
-  shell::show_shape_status(*m);
+  model::show_shape_status(*m, m->scene);
   EXPECT_EQ(text(28, 15, 3), "H{1");
   EXPECT_EQ(tests::text_cell_colour(m->vga, 28, 15), 4);
   EXPECT_EQ(tests::text_cell_colour(m->vga, 28, 16), 15);
@@ -76,28 +77,28 @@ TEST_F(StatusLineTest, GroupNumberOutsideTheTableShowsNoName) {
   m->scene.shapes[1].texture_value = 1e9f;
   m->scene.shape_count = 1;
   m->scene.active_shape = 1;
-  shell::show_shape_status(*m);
+  model::show_shape_status(*m, m->scene);
   EXPECT_EQ(text(28, 15, 22), " {1}{Grou1}{Groupe : }");
 }
 
 TEST_F(StatusLineTest, DelayWaitsForTheClock) {
   // The first reading of the clock may itself take a millisecond.
   t.backend.now = 1000;
-  shell::delay_ms(*m, 500);
+  ui::delay_ms(*m, 500);
   EXPECT_GE(t.backend.now, 1500u);
   EXPECT_LE(t.backend.now, 1502u);
   t.backend.now = 0xFFFFFF00u;  // the clock wraps during the pause
-  shell::delay_ms(*m, 400);
+  ui::delay_ms(*m, 400);
   EXPECT_GE(t.backend.now, 0x90u);
   EXPECT_LE(t.backend.now, 0x92u);
 }
 
-class InputLineTest : public ShellTest {
+class InputLineTest : public ModellerTest {
  protected:
   std::string run(int width, const std::string& start, void (*script)(tests::FakeBackend&)) {
     script(t.backend);
     std::string buffer = start;
-    shell::input_line(*m, 28, 50, width, 2, buffer);
+    ui::input_line(*m, 28, 50, width, 2, buffer);
     EXPECT_TRUE(t.backend.script_done());
     return buffer;
   }
@@ -143,4 +144,4 @@ TEST_F(InputLineTest, BackspaceInAnEmptyFieldErasesTheCellLeftOfIt) {
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

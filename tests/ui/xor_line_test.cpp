@@ -1,16 +1,16 @@
 // The exclusive-or line: which pixels it inverts, and that a second drawing
 // gives the screen back.
-#include "shell/xor_line.h"
+#include "ui/xor_line.h"
 
 #include <map>
 #include <utility>
 
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
-using XorLineTest = ShellTest;
+using XorLineTest = ModellerTest;
 
 struct Segment {
   const char* name;
@@ -26,25 +26,25 @@ TEST_F(XorLineTest, InvertsTheStartOnceLeavesTheEndAndUndoesItself) {
   for (const Segment& s : SEGMENTS) {
     SCOPED_TRACE(s.name);
     const auto before = pixels();
-    shell::xor_move_to(*m, s.x0, s.y0);
-    shell::xor_line_to(*m, s.x1, s.y1);
+    ui::xor_move_to(*m, s.x0, s.y0);
+    ui::xor_line_to(*m, s.x1, s.y1);
     EXPECT_EQ(pixel(s.x0, s.y0), 15);
     EXPECT_EQ(pixel(s.x1, s.y1), 0);
-    EXPECT_EQ(m->shell.pen_x, s.x1);
-    EXPECT_EQ(m->shell.pen_y, s.y1);
-    shell::xor_move_to(*m, s.x0, s.y0);
-    shell::xor_line_to(*m, s.x1, s.y1);
+    EXPECT_EQ(m->pen.x, s.x1);
+    EXPECT_EQ(m->pen.y, s.y1);
+    ui::xor_move_to(*m, s.x0, s.y0);
+    ui::xor_line_to(*m, s.x1, s.y1);
     EXPECT_EQ(pixels(), before);
   }
 }
 
 TEST_F(XorLineTest, ZeroLengthSegmentInvertsThePixelToItsRight) {
-  shell::xor_move_to(*m, 10, 10);
-  shell::xor_line_to(*m, 10, 10);
+  ui::xor_move_to(*m, 10, 10);
+  ui::xor_line_to(*m, 10, 10);
   EXPECT_EQ(pixel(10, 10), 0);
   EXPECT_EQ(pixel(11, 10), 15);
-  EXPECT_EQ(m->shell.pen_x, 10);
-  EXPECT_EQ(m->shell.pen_y, 10);
+  EXPECT_EQ(m->pen.x, 10);
+  EXPECT_EQ(m->pen.y, 10);
 }
 
 TEST_F(XorLineTest, PolylineInvertsEachVertexOnce) {
@@ -53,8 +53,8 @@ TEST_F(XorLineTest, PolylineInvertsEachVertexOnce) {
   const auto before = pixels();
   const std::pair<int, int> corners[] = {{20, 20}, {120, 30}, {70, 150}, {20, 20}};
   for (int pass = 0; pass < 2; ++pass) {
-    shell::xor_move_to(*m, corners[0].first, corners[0].second);
-    for (int i = 1; i < 4; ++i) shell::xor_line_to(*m, corners[i].first, corners[i].second);
+    ui::xor_move_to(*m, corners[0].first, corners[0].second);
+    for (int i = 1; i < 4; ++i) ui::xor_line_to(*m, corners[i].first, corners[i].second);
     if (pass == 0)
       for (int i = 0; i < 3; ++i) EXPECT_EQ(pixel(corners[i].first, corners[i].second), 3 ^ 15) << i;
   }
@@ -102,8 +102,8 @@ TEST_F(XorLineTest, SegmentsReachingFarOffTheScreenInvertTheSamePixels) {
   for (const Segment& s : FAR) {
     SCOPED_TRACE(s.name);
     m->vga.set_mode(platform::VideoMode::Colour16);
-    shell::xor_move_to(*m, s.x0, s.y0);
-    shell::xor_line_to(*m, s.x1, s.y1);
+    ui::xor_move_to(*m, s.x0, s.y0);
+    ui::xor_line_to(*m, s.x1, s.y1);
     std::vector<uint8_t> expected(640 * 480, 0);
     for (const auto& [point, count] : reference_walk(s.x0, s.y0, s.x1, s.y1)) {
       const auto [x, y] = point;
@@ -115,4 +115,4 @@ TEST_F(XorLineTest, SegmentsReachingFarOffTheScreenInvertTheSamePixels) {
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

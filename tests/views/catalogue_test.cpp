@@ -9,9 +9,10 @@
 #include <string>
 
 #include "model/groups.h"
-#include "tests/views/modeller_fixture.h"
+#include "tests/support/modeller_test.h"
+#include "views/new_shape.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 class Catalogue : public ModellerTest {
@@ -63,7 +64,7 @@ TEST_F(Catalogue, EveryRowMakesItsShape) {
   };
   m->scene.current_group = 3;
   for (const Row& r : rows) {
-    model::create_primitive(*m, r.code, 1);
+    views::create_primitive(*m, r.code, 1);
     const int slot = m->scene.shape_count;
     ASSERT_EQ(m->scene.active_shape, slot) << r.code;
     const model::Shape& s = m->scene.shapes[static_cast<std::size_t>(slot)];
@@ -95,7 +96,7 @@ TEST_F(Catalogue, NotesAndPauses) {
   for (const Case& c : cases) {
     m->vga.set_mode(platform::VideoMode::Colour16);
     const uint32_t start = t.backend.now;
-    model::create_primitive(*m, c.code, 1);
+    views::create_primitive(*m, c.code, 1);
     EXPECT_EQ(status(), c.message) << c.code;
     EXPECT_GE(t.backend.now - start, c.pause) << c.code;
     EXPECT_LT(t.backend.now - start, c.pause + 100) << c.code;
@@ -103,23 +104,23 @@ TEST_F(Catalogue, NotesAndPauses) {
 }
 
 TEST_F(Catalogue, ASecondCameraChangesNothing) {
-  model::create_primitive(*m, 73, 1);
-  model::create_primitive(*m, 46, 1);
+  views::create_primitive(*m, 73, 1);
+  views::create_primitive(*m, 46, 1);
   const int shapes = m->scene.shape_count, triangles = m->scene.triangle_count;
-  model::create_primitive(*m, 73, 1);
-  model::create_primitive(*m, 74, 1);
-  model::create_primitive(*m, 74, 1);
+  views::create_primitive(*m, 73, 1);
+  views::create_primitive(*m, 74, 1);
+  views::create_primitive(*m, 74, 1);
   EXPECT_EQ(m->scene.shape_count, shapes + 1);
   EXPECT_EQ(m->scene.camera_shape, 1);
   EXPECT_EQ(m->scene.lookat_shape, 3);
-  model::create_primitive(*m, 73, 1);
+  views::create_primitive(*m, 73, 1);
   EXPECT_EQ(m->scene.active_shape, 3);
   EXPECT_EQ(m->scene.triangle_count, triangles + 3);
 }
 
 TEST_F(Catalogue, OtherButtonsAndCodesDoNothing) {
   for (auto [code, button] : {std::pair{46, 2}, std::pair{46, 3}, std::pair{62, 1}, std::pair{45, 1}, std::pair{75, 1}})
-    model::create_primitive(*m, code, button);
+    views::create_primitive(*m, code, button);
   EXPECT_EQ(m->scene.shape_count, 0);
   EXPECT_EQ(m->scene.triangle_count, 0);
 }
@@ -127,10 +128,10 @@ TEST_F(Catalogue, OtherButtonsAndCodesDoNothing) {
 TEST_F(Catalogue, AutomaticColourTakesTwoStepsPerShape) {
   m->scene.auto_colour = 1;
   m->scene.current_colour = 1;
-  m->icons.records[shell::SLOT_SINGLE_WINDOW].colour = 4;  // the background is skipped
+  m->icons.records[ui::SLOT_SINGLE_WINDOW].colour = 4;  // the background is skipped
   const int expected[] = {3, 6, 8, 10};
   for (int colour : expected) {
-    model::create_primitive(*m, 48, 1);
+    views::create_primitive(*m, 48, 1);
     EXPECT_EQ(m->scene.shapes[m->scene.active_shape].colour_index, colour);
   }
 }
@@ -138,7 +139,7 @@ TEST_F(Catalogue, AutomaticColourTakesTwoStepsPerShape) {
 TEST_F(Catalogue, AMissingMeshCreatesNothing) {
   std::remove((folder + "/vexa_obj.013").c_str());
   t.backend.key(platform::KEY_ENTER);
-  model::create_primitive(*m, 58, 1);
+  views::create_primitive(*m, 58, 1);
   EXPECT_EQ(status(), "vexa_obj.013 open error");
   EXPECT_EQ(m->scene.shape_count, 0);
   EXPECT_EQ(m->scene.name_counter, 0);
@@ -151,7 +152,7 @@ TEST_F(Catalogue, AFullGroupListStillGivesTheShapeItsGroup) {
   list[149] = 0;
   m->scene.current_group = 2;
   t.backend.key(platform::KEY_ENTER);
-  model::create_primitive(*m, 46, 1);
+  views::create_primitive(*m, 46, 1);
   EXPECT_EQ(status(), "Gadd prob");
   EXPECT_TRUE(t.backend.script_done()) << "a key was awaited";
   EXPECT_EQ(m->scene.shape_count, 1);
@@ -160,4 +161,4 @@ TEST_F(Catalogue, AFullGroupListStillGivesTheShapeItsGroup) {
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

@@ -1,14 +1,14 @@
 // Shapes from listed files and group instances, chosen in the list window.
-#include "model/file_shapes.h"
+#include "views/file_shapes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "model/groups.h"
-#include "tests/views/modeller_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 constexpr const char* TETRAHEDRON = "0 0 0 100 0 0 0 100 0\r\n0 0 0 0 100 0 0 0 100\r\n";
@@ -32,17 +32,17 @@ TEST_F(FileShapes, EachCodeNamesAndKindsItsShape) {
     const char* name;
     uint16_t kind;
   } cases[] = {
-      {model::CODE_EXTRA_SHAPE, "Plane.SHA", "plane", model::SHAPE_EXTRA},
-      {model::CODE_PROFILE_FILE, "PRO/vase.pro", "vase.pro", model::SHAPE_PROFILE},
-      {model::CODE_TRIANGLE_FILE, "TXT/GEAR.TXT", "Tria0", model::SHAPE_MESH},
+      {ui::CODE_EXTRA_SHAPE, "Plane.SHA", "plane", model::SHAPE_EXTRA},
+      {ui::CODE_PROFILE_FILE, "PRO/vase.pro", "vase.pro", model::SHAPE_PROFILE},
+      {ui::CODE_TRIANGLE_FILE, "TXT/GEAR.TXT", "Tria0", model::SHAPE_MESH},
   };
-  m->paths.set(shell::TXT_PATH, "TXT");
-  m->paths.set(shell::PRO_PATH, "PRO");
+  m->paths.set(model::TXT_PATH, "TXT");
+  m->paths.set(model::PRO_PATH, "PRO");
   m->scene.current_group = 4;
   for (const Case& c : cases) {
     write_file(c.file, TETRAHEDRON);
     t.backend.key(platform::KEY_ENTER);
-    model::create_file_shape(*m, c.code);
+    views::create_file_shape(*m, c.code);
     ASSERT_EQ(m->scene.shape_count, &c - cases + 1) << c.file;
     const model::Shape& s = last();
     EXPECT_STREQ(s.name, c.name) << c.file;
@@ -56,15 +56,15 @@ TEST_F(FileShapes, EachCodeNamesAndKindsItsShape) {
 }
 
 TEST_F(FileShapes, NothingToListOrEscape) {
-  m->paths.set(shell::TXT_PATH, "TXT");
+  m->paths.set(model::TXT_PATH, "TXT");
   const uint32_t start = t.backend.now;
-  model::create_file_shape(*m, model::CODE_TRIANGLE_FILE);
+  views::create_file_shape(*m, ui::CODE_TRIANGLE_FILE);
   EXPECT_EQ(status(), "TXT\\*.txt No found");
   EXPECT_GE(t.backend.now - start, 1000u);
 
   write_file("TXT/a.txt", TETRAHEDRON);
   t.backend.key(platform::KEY_ESCAPE);
-  model::create_file_shape(*m, model::CODE_TRIANGLE_FILE);
+  views::create_file_shape(*m, ui::CODE_TRIANGLE_FILE);
   EXPECT_EQ(m->scene.shape_count, 0);
   EXPECT_EQ(m->scene.name_counter, 0);
 }
@@ -73,7 +73,7 @@ TEST_F(FileShapes, AFullTableRefusesWithoutTouchingASlotBeyondIt) {
   write_file("wing.sha", TETRAHEDRON);
   m->scene.shape_count = model::MAX_SHAPES;
   t.backend.key(platform::KEY_ENTER);
-  model::create_file_shape(*m, model::CODE_EXTRA_SHAPE);
+  views::create_file_shape(*m, ui::CODE_EXTRA_SHAPE);
   EXPECT_EQ(status(), "Nombre maximun d'objet : 195");
   EXPECT_EQ(m->scene.shape_count, model::MAX_SHAPES);
   EXPECT_EQ(m->scene.triangle_count, 0);
@@ -82,12 +82,12 @@ TEST_F(FileShapes, AFullTableRefusesWithoutTouchingASlotBeyondIt) {
 TEST_F(FileShapes, GroupInstanceShowsAGroupFromTheMasterGroup) {
   write_file("vexa_obj.017", TETRAHEDRON);
   const int member = add_shape(cube(1.0f), 10, 2);
-  ASSERT_EQ(model::append_to_group(*m, 2, static_cast<uint8_t>(member)), 1);
+  ASSERT_EQ(model::append_to_group(*m, m->scene, 2, static_cast<uint8_t>(member)), 1);
   m->scene.name_counter = 7;
 
   // Groups 0 "Master", 1, 2: two steps down.
   t.backend.key(platform::KEY_DOWN).key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  model::create_group_instance(*m);
+  views::create_group_instance(*m);
   ASSERT_EQ(m->scene.shape_count, 2);
   const model::Shape& g = last();
   EXPECT_STREQ(g.name, "Grou7");
@@ -111,7 +111,7 @@ TEST_F(FileShapes, GroupInstanceRefusesTheMasterAnEmptyGroupAndEscape) {
   };
   for (const Case& c : cases) {
     for (uint16_t k : c.keys) t.backend.key(k);
-    model::create_group_instance(*m);
+    views::create_group_instance(*m);
     EXPECT_EQ(status(), "Master Groupe No Duplicable Or Groupe Empty") << c.name;
     EXPECT_EQ(m->scene.shape_count, 0) << c.name;
   }
@@ -121,11 +121,11 @@ TEST_F(FileShapes, GroupChoicesCountTheShapesOfEachGroup) {
   add_shape({}, 1, 0);
   add_shape({}, 1, 4);
   add_shape({}, 1, 4);
-  model::fill_group_choices(*m);
+  model::fill_group_choices(m->choices, m->scene);
   EXPECT_STREQ(m->choices.text(0), "0<1>Master");
   EXPECT_STREQ(m->choices.text(4), "4<2>GR4");
   EXPECT_STREQ(m->choices.text(49), "49<0>GR49");
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

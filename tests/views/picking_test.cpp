@@ -15,11 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
-#include "tests/mainloop/loop_fixture.h"
+#include "tests/support/modeller_test.h"
+#include "views/projection.h"
 
 namespace {
 
-using loop_test::LoopTest;
+using tests::LoopTest;
 
 int px(float u) { return static_cast<int>(360 + u * 50); }
 int py(float v) { return static_cast<int>(230 - v * 50); }
@@ -46,9 +47,9 @@ TEST_P(PickTest, StrictBoxTest) {
   add_shape("A", {-1, 1, -1, 1, -1, 1}, 0);
   add_shape("B", {0, 2, 0, 2, -1, 1}, 4);
   add_shape("C", {5, 6, 5, 6, 5, 6}, 0);
-  m.shell.group_filter = GetParam().group_filter;
-  views::pick_shape(m, px(GetParam().u), py(GetParam().v));
-  EXPECT_EQ(m.scene.active_shape, GetParam().expected);
+  m->view.group_filter = GetParam().group_filter;
+  views::pick_shape(*m, px(GetParam().u), py(GetParam().v));
+  EXPECT_EQ(m->scene.active_shape, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, PickTest, ::testing::ValuesIn(PICK_CASES),
@@ -57,48 +58,48 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PickTest, ::testing::ValuesIn(PICK_CASES),
 TEST_F(LoopTest, PickKeepsTheLabelColourOutsideTheXyView) {
   add_shape("A", {-1, 1, -1, 1, -1, 1});
   add_shape("B", {3, 4, 3, 4, 3, 4});
-  m.scene.shapes[1].colour_index = 12;
-  m.icons[94].colour = 5;
-  m.view.view_mode = views::VIEW_XZ;
-  views::select_view_area(m, views::VIEW_XZ);
-  views::pick_shape(m, px(0), py(0));
-  EXPECT_EQ(m.scene.active_shape, 1);
-  EXPECT_STREQ(m.icons[94].label, "A");
-  EXPECT_EQ(m.icons[94].colour, 5);
+  m->scene.shapes[1].colour_index = 12;
+  m->icons[94].colour = 5;
+  m->view.view_mode = views::VIEW_XZ;
+  views::select_view_area(*m, views::VIEW_XZ);
+  views::pick_shape(*m, px(0), py(0));
+  EXPECT_EQ(m->scene.active_shape, 1);
+  EXPECT_STREQ(m->icons[94].label, "A");
+  EXPECT_EQ(m->icons[94].colour, 5);
 }
 
 TEST_F(LoopTest, DragMovesTheShapeToTheDroppedBox) {
   add_shape("A", {-1, 1, -1, 1, -1, 1});
-  m.shell.move_armed = true;
+  m->view.move_armed = true;
   script().move(px(1), py(2)).press(2).release();
-  run([&] { views::move_shape_by_drag(m, px(0), py(0), 1); });
-  const model::Shape& a = m.scene.shapes[1];
+  run([&] { views::move_shape_by_drag(*m, px(0), py(0), 1); });
+  const model::Shape& a = m->scene.shapes[1];
   EXPECT_FLOAT_EQ(a.translation_x, 2.0f);
   EXPECT_FLOAT_EQ(a.translation_y, 1.0f);
   EXPECT_FLOAT_EQ(a.translation_z, 0.0f);
-  EXPECT_FALSE(m.shell.move_armed);
-  EXPECT_TRUE(m.shell.redraw_pending);
+  EXPECT_FALSE(m->view.move_armed);
+  EXPECT_TRUE(m->view.redraw_pending);
   EXPECT_FLOAT_EQ(a.bbox[model::X_MIN], 1.0f);  // redrawn at its new place
 }
 
 TEST_F(LoopTest, DragOfARotatedOrbitalShapeIsRefused) {
   add_shape("A", {-1, 1, -1, 1, -1, 1});
-  m.scene.shapes[1].rotation_y = 30;
-  m.scene.shapes[1].orbital = model::ORBITAL;
+  m->scene.shapes[1].rotation_y = 30;
+  m->scene.shapes[1].orbital = model::ORBITAL;
   script().key(platform::KEY_ENTER).move(px(1), py(2)).press(2).release();
-  run([&] { views::move_shape_by_drag(m, px(0), py(0), 1); });
-  EXPECT_FLOAT_EQ(m.scene.shapes[1].translation_x, 0.0f);
+  run([&] { views::move_shape_by_drag(*m, px(0), py(0), 1); });
+  EXPECT_FLOAT_EQ(m->scene.shapes[1].translation_x, 0.0f);
   EXPECT_EQ(text(28, 15, 24), "Move not authorized with");
 }
 
 TEST_F(LoopTest, SphereScaledInTheZyViewScalesAllAxesAlike) {
   add_shape("Sphe1", {-1, 1, -1, 1, -1, 1}, 0, model::SHAPE_SPHERE);
-  m.view.view_mode = views::VIEW_ZY;
-  views::select_view_area(m, views::VIEW_ZY);
+  m->view.view_mode = views::VIEW_ZY;
+  views::select_view_area(*m, views::VIEW_ZY);
   // The horizontal axis of the ZY view is z: 2 units left of the centre.
   script().move(px(-2), py(0.3f)).press(2).release();
-  run([&] { views::scale_by_rectangle(m); });
-  const model::Shape& s = m.scene.shapes[1];
+  run([&] { views::scale_by_rectangle(*m); });
+  const model::Shape& s = m->scene.shapes[1];
   EXPECT_FLOAT_EQ(s.scale_x, 2.0f);
   EXPECT_FLOAT_EQ(s.scale_y, 2.0f);
   EXPECT_FLOAT_EQ(s.scale_z, 2.0f);
@@ -107,8 +108,8 @@ TEST_F(LoopTest, SphereScaledInTheZyViewScalesAllAxesAlike) {
 TEST_F(LoopTest, BoxScaledByItsCornerGrowsAboutItsCentre) {
   add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
   script().move(px(-3), py(2)).press(2).release();
-  run([&] { views::scale_by_rectangle(m); });
-  const model::Shape& s = m.scene.shapes[1];
+  run([&] { views::scale_by_rectangle(*m); });
+  const model::Shape& s = m->scene.shapes[1];
   EXPECT_FLOAT_EQ(s.scale_x, 3.0f);
   EXPECT_FLOAT_EQ(s.scale_y, 2.0f);
   EXPECT_FLOAT_EQ(s.scale_z, 1.0f);
@@ -117,8 +118,8 @@ TEST_F(LoopTest, BoxScaledByItsCornerGrowsAboutItsCentre) {
 TEST_F(LoopTest, FlatShapeScaledByItsCornerIsRefused) {
   add_shape("Flat", {-1, 1, 0, 0, -1, 1}, 0, model::SHAPE_MESH);
   script().move(px(-3), py(2)).press(2).release();
-  run([&] { views::scale_by_rectangle(m); });
-  EXPECT_FLOAT_EQ(m.scene.shapes[1].scale_x, 1.0f);
+  run([&] { views::scale_by_rectangle(*m); });
+  EXPECT_FLOAT_EQ(m->scene.shapes[1].scale_x, 1.0f);
   EXPECT_EQ(text(28, 15, 34), "Prob in rectangle or division by 0");
 }
 
@@ -127,11 +128,11 @@ TEST_F(LoopTest, ZoomToARectangleHalfAsWideAsTheViewDoublesTheZoom) {
   // The zoom button is still held when the command starts.
   script().press().release().move(200, 100).press().release().move(460, 300).press(2).release();
   int changed = 0;
-  run([&] { changed = views::zoom_to_rectangle(m); });
+  run([&] { changed = views::zoom_to_rectangle(*m); });
   EXPECT_EQ(changed, 1);
-  EXPECT_FLOAT_EQ(m.scene.zoom, 100.0f);
-  EXPECT_NEAR(m.scene.view_pan[0], 0.6f, 1e-5);
-  EXPECT_NEAR(m.scene.view_pan[1], -0.6f, 1e-5);
+  EXPECT_FLOAT_EQ(m->scene.zoom, 100.0f);
+  EXPECT_NEAR(m->scene.view_pan[0], 0.6f, 1e-5);
+  EXPECT_NEAR(m->scene.view_pan[1], -0.6f, 1e-5);
 }
 
 TEST_F(LoopTest, EarlyRightClickLeavesTheZoom) {
@@ -139,9 +140,9 @@ TEST_F(LoopTest, EarlyRightClickLeavesTheZoom) {
   ASSERT_TRUE(run_loop());
   script().press().release().wait(1).press(2).release();
   int changed = 1;
-  run([&] { changed = views::zoom_to_rectangle(m); });
+  run([&] { changed = views::zoom_to_rectangle(*m); });
   EXPECT_EQ(changed, 0);
-  EXPECT_FLOAT_EQ(m.scene.zoom, 50.0f);
+  EXPECT_FLOAT_EQ(m->scene.zoom, 50.0f);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The command tables: every row in the program's order, and the rows whose
+// commands are not part of the modeller yet answering with their code.
+#include "shell/command_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/modeller_test.h"
+#include "ui/status_line.h"
+
+namespace {
+
+using tests::LoopTest;
+using views::Row;
+
+// The rows no subsystem supplies a command for yet, with a dispatch that
+// fires each: its code, the mouse buttons and the table.
+struct Unbuilt {
+  Row row;
+  int code;
+  int buttons;
+  bool left_or_both;
+};
+constexpr Unbuilt UNBUILT[] = {
+    {Row::DELETE_SHAPE, 136, 1, true},
+    {Row::ORBITAL_STATUS, 96, 2, false},
+    {Row::ALIGN_WITH_REFERENCE, 67, 1, false},
+    {Row::ALIGN_WITH_REFERENCE, 68, 1, false},
+    {Row::CENTRE_ON_REFERENCE, 69, 1, false},
+    {Row::SELECT_REFERENCE, 70, 1, false},
+    {Row::LOAD_SCENE, 31, 1, false},
+    {Row::GROUP_EDITOR, 64, 1, false},
+    {Row::CSG_STRUCTURE, 63, 1, false},
+    {Row::PROFILE, 24, 1, false},
+    {Row::PROFILE, 24, 2, false},
+    {Row::MIRROR, 137, 1, false},
+    {Row::DUPLICATE, 32, 1, false},
+    {Row::COLOUR_EDITOR, 23, 2, false},
+    {Row::ANIMATION_PAGE, 92, 1, false},
+    {Row::SAVE_FILE, 22, 1, false},
+    {Row::SAVE_FILE, 30, 1, false},
+    {Row::CAMERA_VIEW, 112, 1, false},
+};
+
+TEST(CommandTables, EveryRowOnceInTheProgramsOrderAndOnlyTheUnbuiltOnesWithoutACommand) {
+  const shell::CommandTables& tables = shell::command_tables();
+  int expected = 0;
+  for (const auto* table : {&tables.left_or_both(), &tables.left_or_right()}) {
+    for (const shell::CommandTables::Entry& entry : *table) {
+      EXPECT_EQ(static_cast<int>(entry.spec.row), expected++);
+      bool unbuilt = false;
+      for (const Unbuilt& u : UNBUILT) unbuilt = unbuilt || u.row == entry.spec.row;
+      EXPECT_EQ(!entry.run, unbuilt) << "row " << static_cast<int>(entry.spec.row);
+    }
+  }
+  EXPECT_EQ(expected, static_cast<int>(Row::COUNT));
+}
+
+TEST_F(LoopTest, UnbuiltCommandsSayTheyAreNotAvailable) {
+  add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
+  for (const Unbuilt& u : UNBUILT) {
+    SCOPED_TRACE(u.code);
+    ui::show_status(*m, "%s", "a message longer than the answer, which the answer clears away");
+    loop.b = u.buttons;
+    const uint32_t before = t.backend.now;
+    if (u.left_or_both)
+      shell::dispatch_left_or_both(*m, loop, u.code);
+    else
+      shell::dispatch_left_or_right(*m, loop, u.code);
+    EXPECT_EQ(status(), "Object " + std::to_string(u.code) + " no available at this time");
+    EXPECT_GE(t.backend.now - before, 500u);
+  }
+}
+
+TEST_F(LoopTest, TheDeleteKeyAnswersWithTheDeleteCode) {
+  for (uint8_t key : {uint8_t(0x53), uint8_t('S')}) {
+    loop.b = 1;
+    loop.stored_key = key;
+    shell::dispatch_left_or_both(*m, loop, 93);  // over New scene, no row of this table
+    EXPECT_EQ(status(), "Object 136 no available at this time");
+    EXPECT_EQ(loop.stored_key, shell::NO_KEY);
+  }
+}
+
+TEST_F(LoopTest, AnimationPageCommandsAnswerTheLeftButtonOnly) {
+  set_button(59, 200, 440, 219, 460, 255, ui::BUTTON_ACTIVE);
+  m->animation_page = true;
+  ui::clear_status_line(*m);
+  loop.b = 2;
+  shell::dispatch(*m, loop, 59, 59);
+  EXPECT_EQ(status(), "");
+  loop.b = 1;
+  shell::dispatch(*m, loop, 59, 59);
+  EXPECT_EQ(status(), "Object 59 no available at this time");
+}
+
+}  // namespace
