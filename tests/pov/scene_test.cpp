@@ -41,6 +41,28 @@ TEST_F(SceneTest, EmptySceneGivesTheDefaultsAndAsksThreeTimes) {
   EXPECT_EQ(result, 1);
 }
 
+// A batch of frames reports without stopping: the same file, the same
+// messages and pauses, no key or click waited for; a missing .sdf and an
+// unbalanced structure, which wait for a key on the screen, do not stop it
+// either.
+TEST_F(SceneTest, AReportWithoutWaitsWritesTheSameFileWithoutStopping) {
+  for (int k = 0; k < 3; ++k) t.backend.key(platform::KEY_ENTER);
+  const std::string with_waits = write(pov::POV_INLINE);
+  ASSERT_TRUE(t.backend.script_done());
+  const int hidden = add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
+  shape(hidden).hidden = 1;
+  set_list(0, {add(model::SHAPE_EXTRA, "nosdf", {1, 1, 1}, {0, 0, 0}), model::CSG_UNION, hidden});
+
+  pov::ScreenReport batch(*m, pov::Waits::SKIP);
+  pov::Writer writer{m->scene, m->pov, batch};
+  const uint32_t before = t.backend.now;
+  EXPECT_EQ(pov::write_pov_file(writer, "FRAME.POV", pov::POV_INLINE), 1);  // no key: the session would end
+  EXPECT_EQ(status(), "CSG Structure Error level 1 in Groupe 0  (Press a Key)");
+  EXPECT_GE(t.backend.now - before, 500u);  // the hidden shape's warning keeps its pause
+  const std::string frame = unix_lines(read_file("FRAME.POV"));
+  EXPECT_EQ(frame.substr(0, with_waits.find("#declare")), with_waits.substr(0, with_waits.find("#declare")));
+}
+
 TEST_F(SceneTest, LinesEndInCarriageReturnAndLineFeed) {
   add_viewpoint();
   write(pov::POV_INLINE);
