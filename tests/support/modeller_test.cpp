@@ -140,18 +140,24 @@ int ModellerTest::count_colour(int colour, int x1, int y1, int x2, int y2) const
   return n;
 }
 
-int ModellerTest::add_shape(const std::vector<model::Triangle>& triangles, int colour, int group) {
+int ModellerTest::append_shape(const std::vector<model::Triangle>& triangles) {
   model::Scene& scene = m->scene;
   const int slot = ++scene.shape_count;
   model::Shape& s = shape(slot);
   s.first_triangle = scene.triangle_count;
   for (const model::Triangle& tri : triangles) model::triangle_at(scene.store, scene.triangle_count++) = tri;
   s.end_triangle = scene.triangle_count;
+  return slot;
+}
+
+int ModellerTest::add_shape(const std::vector<model::Triangle>& triangles, int colour, int group) {
+  const int slot = append_shape(triangles);
+  model::Shape& s = shape(slot);
   s.colour_index = static_cast<int16_t>(colour);
   s.group = static_cast<int16_t>(group);
   s.kind = model::SHAPE_MESH;
   model::set_text(s.name, "Test");
-  scene.active_shape = static_cast<uint16_t>(slot);
+  m->scene.active_shape = static_cast<uint16_t>(slot);
   return slot;
 }
 
@@ -188,12 +194,8 @@ int ModellerTest::add(uint16_t kind, const char* name, Vec half, Vec centre, Vec
 }
 
 int ModellerTest::add_mesh(const char* name, const std::vector<model::Triangle>& triangles) {
-  model::Scene& scene = m->scene;
-  const int slot = ++scene.shape_count;
+  const int slot = append_shape(triangles);
   model::Shape& s = shape(slot);
-  s.first_triangle = scene.triangle_count;
-  for (const model::Triangle& tri : triangles) model::triangle_at(scene.store, scene.triangle_count++) = tri;
-  s.end_triangle = scene.triangle_count;
   s.kind = model::SHAPE_MESH;
   model::set_text(s.name, name);
   s.colour_red = s.colour_green = s.colour_blue = 1.0f;

@@ -142,6 +142,9 @@ class ModellerTest : public ::testing::Test {
   std::string folder;
 
  private:
+  // The next slot with the triangles appended to the store.
+  int append_shape(const std::vector<model::Triangle>& triangles);
+
   std::string previous_folder_;
   std::unique_ptr<pov::ScreenReport> report_;
   std::unique_ptr<pov::Writer> writer_;
