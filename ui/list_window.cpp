@@ -74,6 +74,13 @@ bool plain_key(ListWindowState& state, int key, int& result) {
   return false;
 }
 
+// The hooks of a mode; a mode beyond the table has none, as the plain list.
+const ListModeHooks& hooks_of(ListModes modes, int mode) {
+  static const ListModeHooks PLAIN{};
+  if (mode < 0 || static_cast<std::size_t>(mode) >= modes.size()) return PLAIN;
+  return modes[static_cast<std::size_t>(mode)];
+}
+
 }  // namespace
 
 int list_window(Screen& m, int count, int first_row, int end_row, int column, int colour, int mode, ListModes modes) {
@@ -100,10 +107,7 @@ int list_window(Screen& m, int count, int first_row, int end_row, int column, in
     if (state.selection < 0) state.selection = 0;
     draw_rows(m, state);
 
-    static const ListModeHooks PLAIN{};
-    const ListModeHooks& hooks = state.mode >= 0 && static_cast<std::size_t>(state.mode) < modes.size()
-                                     ? modes[static_cast<std::size_t>(state.mode)]
-                                     : PLAIN;
+    const ListModeHooks& hooks = hooks_of(modes, state.mode);
     if (hooks.show) hooks.show(state);
     if (hooks.prompt != nullptr) show_status(m, "%s", hooks.prompt);
 

@@ -73,14 +73,13 @@ TEST_F(LoopTest, UnbuiltCommandsSayTheyAreNotAvailable) {
   }
 }
 
+// Delete is stored as its scan code 0x53, which is "S" too.
 TEST_F(LoopTest, TheDeleteKeyAnswersWithTheDeleteCode) {
-  for (uint8_t key : {uint8_t(0x53), uint8_t('S')}) {
-    loop.b = 1;
-    loop.stored_key = key;
-    shell::dispatch_left_or_both(*m, loop, 93);  // over New scene, no row of this table
-    EXPECT_EQ(status(), "Object 136 no available at this time");
-    EXPECT_EQ(loop.stored_key, shell::NO_KEY);
-  }
+  loop.b = 1;
+  loop.stored_key = 'S';
+  shell::dispatch_left_or_both(*m, loop, 93);  // over New scene, no row of this table
+  EXPECT_EQ(status(), "Object 136 no available at this time");
+  EXPECT_EQ(loop.stored_key, shell::NO_KEY);
 }
 
 TEST_F(LoopTest, AnimationPageCommandsAnswerTheLeftButtonOnly) {

@@ -80,6 +80,26 @@ TEST_F(ListWindowTest, CountsOutsideTheChoiceList) {
   EXPECT_EQ(run(1000), 299);
 }
 
+// The hooks a caller gives for a mode: shown after the rows on every turn,
+// asked before the plain keys; a mode beyond the table is the plain list.
+TEST_F(ListWindowTest, ACallersModeHooksComeBeforeThePlainKeys) {
+  int shown = 0;
+  ui::ListModeHooks hooks[2];
+  hooks[1].prompt = "Pick one";
+  hooks[1].show = [&](ui::ListWindowState&) { ++shown; };
+  hooks[1].key = [](ui::ListWindowState&, int key, int& result) {
+    if (key != 'X') return ui::ListKey::Unhandled;
+    result = 42;
+    return ui::ListKey::Return;
+  };
+  t.backend.key(platform::KEY_DOWN).key('X');
+  EXPECT_EQ(ui::list_window(*m, 10, 16, 22, 50, 2, 1, hooks), 42);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(status(), "Pick one");
+  t.backend.key(platform::KEY_DOWN).key('X').key(platform::KEY_ENTER);
+  EXPECT_EQ(ui::list_window(*m, 10, 16, 22, 50, 2, 5, hooks), 1);
+}
+
 TEST_F(ListWindowTest, PointerAndTextColourComeBackAfterTheWindow) {
   m->mouse.show();
   m->vga.set_text_colour(14);
