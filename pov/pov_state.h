@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "pov/pov_text.h"
+
 namespace pov {
 
 // Half extents and centre of a shape (compute_shape_extent).
@@ -21,6 +23,8 @@ struct RunningBox {
 struct PovState {
   ShapeExtent extent;  // the current extent
   RunningBox running_box;
+  // The side file's records of the POV file being written; saved with it.
+  PovText side_records;
 };
 
 }  // namespace pov
