@@ -62,6 +62,7 @@ LineReader::Result LineReader::next(std::string& line) {
       if (failed_) return READ_ERROR;
       if (!any) return END;
       ++line_number_;
+      newline_ = false;
       return LINE;
     }
     any = true;
@@ -76,6 +77,7 @@ LineReader::Result LineReader::next(std::string& line) {
       start_ += room;
       skipping_ = true;
       ++line_number_;
+      newline_ = false;
       return TOO_LONG;
     }
     line.append(begin, length);
@@ -83,6 +85,7 @@ LineReader::Result LineReader::next(std::string& line) {
     if (newline != nullptr) {
       ++start_;
       ++line_number_;
+      newline_ = true;
       return LINE;
     }
   }

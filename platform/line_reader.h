@@ -51,6 +51,9 @@ class LineReader {
   Result next(std::string& line);
   // The number of the line last returned, counted from 1.
   int line_number() const { return line_number_; }
+  // The line last returned ended with a '\n' (the last line of a file may
+  // lack one); for a reader that copies the text as it stands.
+  bool ended_with_newline() const { return newline_; }
 
  private:
   bool fill();
@@ -62,6 +65,7 @@ class LineReader {
   std::size_t start_ = 0, end_ = 0;  // the bytes of block_ not yet taken
   bool skipping_ = false;            // the rest of a too-long line is still to come
   bool failed_ = false;
+  bool newline_ = false;
   int line_number_ = 0;
 };
 

@@ -47,7 +47,7 @@ void write_extra_body(shell::Modeller& m, PovText& out, int shape, bool inverse)
   while (lines.line_number() < SDF_MAX_LINES && (got = lines.next(line)) == platform::LineReader::LINE) {
     // Written with "%s", as each line always was: a NUL ends it.
     copy.put(std::string_view(line).substr(0, line.find('\0')));
-    copy.put("\n");
+    if (lines.ended_with_newline()) copy.put("\n");
   }
   if (got == platform::LineReader::TOO_LONG || got == platform::LineReader::READ_ERROR) {
     const int bad_line = lines.line_number() + (got == platform::LineReader::READ_ERROR ? 1 : 0);
