@@ -16,6 +16,7 @@
 // the store, where the cache of the first triangle would overwrite it.
 #include "model/object_file.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,11 +73,13 @@ bool read_triangle_file(shell::Modeller& m, const char* path, int slot) {
   for (platform::LineReader::Result got; (got = lines.next(line)) != platform::LineReader::END;) {
     const int line_number = lines.line_number();
     float v[12];
-    bool refused = false;
-    // A line too long, unreadable or with a number that is not finite is a
-    // bad line like one of the wrong count.
-    const int count =
-        got == platform::LineReader::LINE ? platform::scan_floats(line, v, 12, refused, COORDINATE_LIMIT) : 0;
+    // A line too long, unreadable or with a number that is not finite (or a
+    // coordinate beyond the limit) is a bad line like one of the wrong count.
+    platform::FieldScanner fields(got == platform::LineReader::LINE ? line : std::string());
+    int count = fields.at_end() ? -1 : 0;
+    while (count >= 0 && count < 12 && fields.next_float(v[count], count < 9 ? COORDINATE_LIMIT : FLT_MAX)) ++count;
+    if (got != platform::LineReader::LINE) count = 0;
+    const bool refused = fields.refused();
     if ((count != 9 && count != 12) || refused || got != platform::LineReader::LINE) {
       shell::show_status(m, "Error in input file, line #%d %i",
                          got == platform::LineReader::READ_ERROR ? line_number + 1 : line_number, count);

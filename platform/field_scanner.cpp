@@ -87,16 +87,4 @@ bool FieldScanner::next_word(std::string_view& word) {
   return true;
 }
 
-int scan_floats(std::string_view text, float* values, int wanted, bool& refused, float limit) {
-  FieldScanner fields(text);
-  if (fields.at_end()) {
-    refused = false;
-    return -1;
-  }
-  int count = 0;
-  while (count < wanted && fields.next_float(values[count], limit)) ++count;
-  refused = fields.refused();
-  return count;
-}
-
 }  // namespace platform

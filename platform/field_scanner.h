@@ -13,8 +13,8 @@
 //
 //   platform::FieldScanner fields(line);
 //   float v[12];
-//   int count = 0;
-//   while (count < 12 && fields.next_float(v[count])) ++count;
+//   int count = fields.at_end() ? -1 : 0;  // what sscanf counts
+//   while (count >= 0 && count < 12 && fields.next_float(v[count])) ++count;
 //   if (fields.refused()) { the reader's bad-line message }
 //
 // As with sscanf, the text ends at its first NUL byte.
@@ -52,10 +52,5 @@ class FieldScanner {
   std::size_t at_ = 0;
   bool refused_ = false;
 };
-
-// `wanted` "%f" conversions as sscanf counts them: the numbers taken, or -1
-// when the text holds nothing but white space. Refused numbers end the count;
-// `refused` tells whether one did.
-int scan_floats(std::string_view text, float* values, int wanted, bool& refused, float limit = FLT_MAX);
 
 }  // namespace platform

@@ -32,10 +32,16 @@ const ListCase LIST_CASES[] = {
     {"numbers missing or not numbers", "Odd 0.25 x 3\nNext 1 1 1\n", 2, "Odd", {0.25f, 0, 0}},
     {"a long word keeps 19 characters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ 1 2 3\n", 1, "ABCDEFGHIJKLMNOPQRS", {1, 2, 3}},
     {"no line end at the end", "Blue 0 0 1", 1, "Blue", {0, 0, 1}},
-    {"numbers POV-Ray cannot read give no entry", "Red nan 1e39 0x1p3\nInf inf 0 0\nGreen 0 1 0\n", 1, "Green",
+    {"numbers POV-Ray cannot read give no entry",
+     "Red nan 1e39 0x1p3\nInf inf 0 0\nGreen 0 1 0\n",
+     1,
+     "Green",
      {0, 1, 0}},
-    {"a line over 64 KB gives no entry", "Long 1 1 1" + std::string(70000, ' ') + "\nShort 0x1p-1 0 0\n", 1,
-     "Short", {0.5f, 0, 0}},
+    {"a line over 64 KB gives no entry",
+     "Long 1 1 1" + std::string(70000, ' ') + "\nShort 0x1p-1 0 0\n",
+     1,
+     "Short",
+     {0.5f, 0, 0}},
 };
 
 class ListTest : public ::testing::TestWithParam<ListCase> {};

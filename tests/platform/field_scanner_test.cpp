@@ -9,6 +9,15 @@
 
 namespace {
 
+// Up to `wanted` "%f" fields as sscanf counts them: -1 for a line of blanks.
+int scan_floats(std::string_view text, float* values, int wanted, bool& refused, float limit = FLT_MAX) {
+  platform::FieldScanner fields(text);
+  int count = fields.at_end() ? -1 : 0;
+  while (count >= 0 && count < wanted && fields.next_float(values[count], limit)) ++count;
+  refused = fields.refused();
+  return count;
+}
+
 TEST(FieldScanner, FloatsAsPercentFReadsThem) {
   const struct {
     const char* text;
@@ -33,7 +42,7 @@ TEST(FieldScanner, FloatsAsPercentFReadsThem) {
     SCOPED_TRACE(c.text);
     float v[4] = {};
     bool refused = false;
-    EXPECT_EQ(platform::scan_floats(c.text, v, 4, refused), c.count);
+    EXPECT_EQ(scan_floats(c.text, v, 4, refused), c.count);
     EXPECT_EQ(refused, c.refused);
     for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_FLOAT_EQ(v[i], c.values[i]);
   }
@@ -42,9 +51,9 @@ TEST(FieldScanner, FloatsAsPercentFReadsThem) {
 TEST(FieldScanner, TheCallersLimitAndTheEndAtNul) {
   float v[3] = {};
   bool refused = false;
-  EXPECT_EQ(platform::scan_floats("1e30 -1e30 1.1e30", v, 3, refused, 1e30f), 2);
+  EXPECT_EQ(scan_floats("1e30 -1e30 1.1e30", v, 3, refused, 1e30f), 2);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(platform::scan_floats(std::string("1 2\0 3", 6), v, 3, refused), 2);
+  EXPECT_EQ(scan_floats(std::string("1 2\0 3", 6), v, 3, refused), 2);
   EXPECT_FALSE(refused);
 }
 

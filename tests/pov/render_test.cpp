@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "model/object_file.h"
+#include "platform/dosfs.h"
+#include "platform/keyboard.h"
 #include "pov/scene_writer.h"
+#include "shell/choice_file.h"
+#include "shell/paths.h"
 #include "tests/pov/render_support.h"
 #include "views/transform.h"
 
@@ -454,6 +459,46 @@ TEST_F(RenderTest, DamagedListsAndMissingFilesStillRender) {
   expect_object(p, projection(), flat(RED), {-3, 0, 0}, {1, 1, 1}, "before the stray end");
   expect_object(p, projection(), flat(GREEN), {3, 0, 0}, {1, 1, 1}, "in the unclosed structure");
   EXPECT_EQ(find(p, flat(BLUE)).count, 0);
+}
+
+}  // namespace
+}  // namespace pov_tests
+
+namespace pov_tests {
+namespace {
+
+// The worst numbers the readers take (the largest coordinates, hexadecimal,
+// below a float, the largest colours) give a file POV-Ray parses; the lines
+// with numbers it cannot read never get in.
+TEST_F(RenderTest, SceneFromTheWorstInputsTheReadersTakeParses) {
+  viewpoint({0, 0, -20});
+  write_file("refused.txt", "nan nan nan nan nan nan nan nan nan\r\n");
+  write_file("worst.txt",
+             "1e30 -1e30 0x1p3 1e-45 0 0 0 1 0\r\n"
+             "-1 -1 -1 1 1 1 -1 1 1 3.4e38 -3.4e38 0x1p-3\r\n");
+  t.backend.key(platform::KEY_ENTER);
+  EXPECT_FALSE(model::load_object_file(*m, "refused.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, "worst.txt"));
+  const int s = m->scene.active_shape;
+  model::Shape& mesh = shape(s);
+  mesh.kind = model::SHAPE_MESH;
+  mesh.scale_x = mesh.scale_y = mesh.scale_z = 1.0f / m->scene.zoom;
+  model::set_text(mesh.name, "Tria0");
+  model::set_text(mesh.texture_name, "No");
+  lists_[0].push_back(s);
+
+  shell::ChoiceList colours;
+  platform::File list = platform::open_memory_text("Red nan 1e39 0x1p3\nInf inf 0 0\nBright 3.4e38 0x1p-3 1e-45\n");
+  ASSERT_EQ(shell::read_choice_lines(colours, list.get()), 1);
+  const int sphere = put(0, model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0}, WHITE);
+  shape(sphere).colour_red = colours.value(0, 22);
+  shape(sphere).colour_green = colours.value(0, 26);
+  shape(sphere).colour_blue = colours.value(0, 30);
+
+  write_and_render("worst");
+  const std::string text = read_file("worst.pov");
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 
 }  // namespace
