@@ -60,7 +60,7 @@ IndexedPicture quantise_preview(const RgbImage& image) {
     picture.error = "libimagequant could not map the image";
     return picture;
   }
-  // The palette comes back after the remapping, with every colour rounded.
+  // Asked for after the mapping, which refines it (libimagequant's advice).
   const liq_palette* palette = liq_get_palette(result.get());
 
   std::array<int, 256> entry_of{};
