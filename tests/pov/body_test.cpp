@@ -113,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BodyTest, ::testing::ValuesIn(BODY_CASES),
 
 class PlacementTest : public PovTest {};
 
-TEST_F(PlacementTest, RotationsGoYXZAndOrbitalShapesTranslateFirst) {
+TEST_F(PlacementTest, RotationsGoZXYAndOrbitalShapesTranslateFirst) {
   const int s = add(model::SHAPE_CUBE, "Cube0", {1, 1, 1}, {1, 2, 3});
   shape(s).rotation_x = 10, shape(s).rotation_y = 20, shape(s).rotation_z = 30;
   const std::string opening = "\n\tintersection { Cube \n\tscale < 1.00000 1.00000 1.00000>";
-  const std::string rotations = "\n\trotate < 0.0 20 0.0>\n\trotate < 10 0.0 0.0>\n\trotate < 0.0 0.0 30>";
+  const std::string rotations = "\n\trotate < 0.0 0.0 30>\n\trotate < 10 0.0 0.0>\n\trotate < 0.0 20 0.0>";
   const std::string translate = "\n\ttranslate < 1.00000 2.00000 3.00000> ";
   pov::PovText normal;
   pov::write_shape_body(*m, normal, s, pov::POV_INLINE, "");
