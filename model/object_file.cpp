@@ -6,19 +6,25 @@
 // (a blank line gives -1 and fails the file with its line number); the colour
 // numbers are read and dropped; the limits are tested before anything is
 // stored and a failure leaves the store as it was; a catalogue shape takes two
-// colour steps. Guarded: a line is read whole whatever its length (the old
+// colour steps. Guarded: a line is read whole up to 64 KB (the old
 // 127-character buffer split longer lines, such as the program's own export of
-// a far-off scene, into bogus lines), and the fast drawing is switched off
-// before a triangle would land in the cache half of the store, where the cache
-// of the first triangle would overwrite it.
+// a far-off scene, into bogus lines); a longer line, a read error and a
+// number that is not finite or beyond 1e30 are bad lines, so nothing a POV
+// file cannot carry enters the store; a refusal stays on the status line until
+// a key or a click, since the main loop writes over it at once; and the fast
+// drawing is switched off before a triangle would land in the cache half of
+// the store, where the cache of the first triangle would overwrite it.
 #include "model/object_file.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "model/groups.h"
 #include "platform/dosfs.h"
+#include "platform/field_scanner.h"
+#include "platform/line_reader.h"
 #include "ui/icon_table.h"
 #include "ui/screen.h"
 #include "ui/status_line.h"
@@ -30,21 +36,10 @@ namespace {
 constexpr int MAX_SHAPES_SHOWN = 195;  // "Nombre maximun d'objet" always shows 195
 constexpr int TRIANGLES_SHOWN = 1200;  // "Nombre maximun de triangle" always shows 1200
 
-// One line without its '\n'; false at the end of the file.
-bool read_line(std::FILE* file, std::string& line) {
-  line.clear();
-  char chunk[128];
-  bool any = false;
-  while (std::fgets(chunk, sizeof chunk, file) != nullptr) {
-    any = true;
-    line += chunk;
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      return true;
-    }
-  }
-  return any;
-}
+// Coordinates a file may bring in: beyond this the centring, the zoom and
+// the scales of the views and of the POV writer would leave the range of a
+// float, and POV-Ray cannot read what comes out.
+constexpr float COORDINATE_LIMIT = 1.0e30f;
 
 void widen(std::array<float, 6>& box, const float* v) {
   for (int k = 0; k < 3; ++k) {
@@ -71,13 +66,22 @@ bool read_triangle_file(ui::Screen& m, Scene& scene, const char* path, int slot)
     return false;
   }
   auto& box = scene.shapes[static_cast<std::size_t>(slot)].bbox;
+  platform::LineReader lines(file.get());
   std::string line;
-  for (int line_number = 1; read_line(file.get(), line); ++line_number) {
+  for (platform::LineReader::Result got; (got = lines.next(line)) != platform::LineReader::END;) {
+    const int line_number = lines.line_number();
     float v[12];
-    const int count = std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3],
-                                  &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
-    if (count != 9 && count != 12) {
-      ui::show_status(m, "Error in input file, line #%d %i", line_number, count);
+    // A line too long, unreadable or with a number that is not finite (or a
+    // coordinate beyond the limit) is a bad line like one of the wrong count.
+    platform::FieldScanner fields(got == platform::LineReader::LINE ? line : std::string());
+    int count = fields.at_end() ? -1 : 0;
+    while (count >= 0 && count < 12 && fields.next_float(v[count], count < 9 ? COORDINATE_LIMIT : FLT_MAX)) ++count;
+    if (got != platform::LineReader::LINE) count = 0;
+    const bool refused = fields.refused();
+    if ((count != 9 && count != 12) || refused || got != platform::LineReader::LINE) {
+      ui::show_status(m, "Error in input file, line #%d %i",
+                         got == platform::LineReader::READ_ERROR ? line_number + 1 : line_number, count);
+      ui::wait_click_or_key(m);
       scene.triangle_count = saved_count;
       return false;
     }
@@ -87,6 +91,7 @@ bool read_triangle_file(ui::Screen& m, Scene& scene, const char* path, int slot)
     }
     if (scene.triangle_count > scene.triangle_capacity() - 1 || scene.triangle_capacity() == 0) {
       ui::show_status(m, "Nombre maximun de triangle : %i", TRIANGLES_SHOWN);
+      ui::wait_click_or_key(m);
       scene.triangle_count = saved_count;
       return false;
     }

@@ -16,7 +16,8 @@ void write_primitive_body(Writer& m, PovText& out, int shape, bool inverse);
 void write_extra_body(Writer& m, PovText& out, int shape, bool inverse);
 // A mesh as a union of triangles in the POV file.
 void write_inline_mesh(Writer& m, PovText& out, int shape, bool inverse);
-// A mesh as a record appended to the side file; 0 or -1.
+// A mesh as a record of the run's side file (m.pov.side_records, saved with
+// the POV file); 0.
 int append_side_record(Writer& m, int shape, const std::string& side_file);
 
 // The closing of every primitive body: placement, inverse, brace.

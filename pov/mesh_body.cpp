@@ -8,20 +8,18 @@
 // views (translation first for an orbital shape), so the converter's mesh
 // stands where the modeller draws it.
 //
-// Guarded: a record that cannot be written stays on the status line for a
-// second (it used to be overwritten at once), and the run reports it.
+// The records of a run are gathered with the POV file and saved with it
+// (scene_writer.cpp), so the side file is replaced only together with a POV
+// file that was written whole.
 //
 // Mended: an orbital mesh written inline is translated, then rotated, like
 // every other orbital shape and like its side-file record (the old text
 // turned it about its own origin whatever its orbital status).
-#include <cstdio>
-
-#include "model/transform.h"
-#include "model/triangle_range.h"
-#include "platform/dosfs.h"
 #include "pov/body_parts.h"
 #include "pov/placement.h"
+#include "model/triangle_range.h"
 #include "pov/writer.h"
+#include "model/transform.h"
 
 namespace pov {
 
@@ -62,29 +60,17 @@ model::Point3 to_world(const model::Shape& s, float x, float y, float z) {
 int append_side_record(Writer& m, int shape, const std::string& side_file) {
   const model::Shape& s = m.scene.shapes[static_cast<std::size_t>(shape)];
   show_status(m, "Generate %s file for VEXA2POV", side_file.c_str());
-  platform::File file = platform::open_file(side_file, "a+t");
-  if (!file) {
-    show_status_for(m, 1000, "%s : open error", side_file.c_str());
-    return -1;
-  }
   const model::TriangleRange range = model::triangle_range(m.scene, s);
   const ShapeExtent& e = m.pov.extent;
-  std::FILE* f = file.get();
-  std::fprintf(f, "%s %s %f %f %f %i  %f %f %f\n", s.name, s.texture_name, e.hx, e.hy, e.hz,
-               static_cast<int>(range.count()), s.colour_red, s.colour_green, s.colour_blue);
+  PovText& f = m.pov.side_records;
+  f.add("%s %s %f %f %f %i  %f %f %f\n", s.name, s.texture_name, e.hx, e.hy, e.hz, static_cast<int>(range.count()),
+        s.colour_red, s.colour_green, s.colour_blue);
   for (unsigned t = range.first; t < range.end; ++t) {
     const auto& v = model::triangle_at(m.scene.store, t).v;
     const model::Point3 a = to_world(s, v[0], v[1], v[2]);
     const model::Point3 b = to_world(s, v[3], v[4], v[5]);
     const model::Point3 c = to_world(s, v[6], v[7], v[8]);
-    std::fprintf(f, " %f %f %f %f %f %f %f %f %f\n", a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
-  }
-  // A record that did not reach the disk is not reported as written; a
-  // text-mode file may keep its last bytes until it is closed.
-  const bool written = !std::ferror(f);
-  if (std::fclose(file.release()) != 0 || !written) {
-    show_status_for(m, 1000, "%s : write error", side_file.c_str());
-    return -1;
+    f.add(" %f %f %f %f %f %f %f %f %f\n", a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
   }
   return 0;
 }

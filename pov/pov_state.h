@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/extent.h"
+#include "pov/pov_text.h"
 
 namespace pov {
 
@@ -20,6 +21,8 @@ struct RunningBox {
 struct PovState {
   ShapeExtent extent;  // the current extent
   RunningBox running_box;
+  // The side file's records of the POV file being written; saved with it.
+  PovText side_records;
 };
 
 }  // namespace pov

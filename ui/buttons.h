@@ -15,11 +15,14 @@ constexpr const char* ICON_TABLE_FILE = "VEXA.$$$";
 // fgets reads at most 127 characters of a line at a time.
 constexpr int ICON_LINE_SIZE = 128;
 
-// Reads the 150 records from "VEXA.$$$". False when the file is missing: the
-// screen is then back in text mode with the fatal message printed.
+// Reads the 150 records from "VEXA.$$$". False when the file is missing or so
+// damaged that the screen could not be used (no active Quit, view windows 41
+// to 44 without their codes or off the screen, a strip code without an active
+// record): the screen is then back in text mode with the fatal message
+// printed.
 bool load_icon_table(Screen& m);
 // The reading itself, from an open text stream; a malformed line prints its
-// message at text row 1, column 1 and the reading goes on.
+// message at text row 1, column 1 and on the console, and the reading goes on.
 void read_icon_table(Screen& m, std::FILE* file);
 
 // The record's code when (x, y) lies inside it, edges included, otherwise -1.

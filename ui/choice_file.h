@@ -14,7 +14,10 @@ struct ChoiceList;
 // list from entry 0 and returns the number of entries; 0, with "%s open
 // error" on the status line, when it cannot be opened.
 int read_choice_file(Screen& m, const char* name);
-// The reading itself, from an open text stream.
-int read_choice_lines(ChoiceList& list, std::FILE* file);
+// The reading itself, from an open text stream. A line that is too long or
+// holds a number that is not finite gives no entry; the first such line's
+// number goes to `bad_line` (left alone when there is none), and
+// read_choice_file shows "%s error in line %i" for it.
+int read_choice_lines(ChoiceList& list, std::FILE* file, int* bad_line = nullptr);
 
 }  // namespace ui

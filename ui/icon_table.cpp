@@ -4,17 +4,25 @@
 // a malformed line does not yield keep the previous line's values; "0" is a
 // one-blank label; numbers wrap to 16 bits as the program's ints did; the
 // button look (highlight, inverted fill, label colour, three-pixel shadow) is
-// drawn pixel for pixel. Guarded: a line longer than 127 characters and a
-// label longer than 9 are reported as line errors instead of shifting the
-// following records or overrunning the label field.
+// drawn pixel for pixel. Guarded: a line longer than 127 characters, a
+// label longer than 9 and a number beyond 32 bits are reported as line errors
+// (also on the console) instead of shifting the following records,
+// overrunning the label field or passing as the largest number; a table
+// without Quit, the view windows or the strip's records ends start-up like a
+// missing one, since no way out of such a screen is left.
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "platform/dosfs.h"
+#include "platform/field_scanner.h"
+#include "platform/format.h"
+#include "platform/line_reader.h"
 #include "ui/buttons.h"
-#include "ui/pointer_guard.h"
 #include "ui/screen.h"
+#include "ui/pointer_guard.h"
 
 namespace ui {
 
@@ -27,43 +35,72 @@ struct LineFields {
   char label[ICON_LINE_SIZE] = {};
 };
 
-// Reads one line as fgets(127) did. False at the end of the file (the
-// buffer then keeps the last line). `too_long` tells that the line went on
-// past 127 characters; its rest has been skipped.
-bool read_line(std::FILE* file, char (&line)[ICON_LINE_SIZE], bool& too_long) {
-  too_long = false;
-  char next[ICON_LINE_SIZE];
-  if (std::fgets(next, sizeof next, file) == nullptr) return false;
-  std::memcpy(line, next, sizeof line);
-  if (std::strchr(line, '\n') != nullptr) return true;
-  int c = std::fgetc(file);
-  // A line of exactly 127 characters was read whole; only its end is left.
-  if (c == EOF || c == '\n') return true;
-  too_long = true;
-  while (c != '\n' && c != EOF) c = std::fgetc(file);
-  return true;
-}
-
-void report_line_error(Screen& m, int line_number) {
+// Also on the console, where the lines missing at the end of a short file
+// are named once: the screen draws the title and labels over row 1, and the
+// console keeps the message after a start-up that cannot go on.
+void report_line_error(Screen& m, int line_number, bool on_console) {
   m.vga.set_text_position(1, 1);
   m.vga.out_textf("VEXA.$$$ error in line %i", line_number);
+  if (on_console) m.machine.backend().console(platform::format("VEXA.$$$ error in line %i\n", line_number));
+}
+
+bool on_screen(const IconButton& b) {
+  return b.x1 >= 0 && b.y1 >= 0 && b.x1 <= b.x2 && b.y1 <= b.y2 && b.x2 <= 639 && b.y2 <= 479;
+}
+
+bool active_record_with(const IconTable& icons, int code) {
+  for (const IconButton& b : icons.records)
+    if (b.state != BUTTON_INACTIVE && b.code == code && on_screen(b)) return true;
+  return false;
+}
+
+// Without a Quit button, the view windows and the strip's records the screen
+// has no way out: the "-" key, too, answers only over an active button.
+bool usable(const IconTable& icons) {
+  if (!active_record_with(icons, CODE_QUIT)) return false;
+  for (int slot = SLOT_SINGLE_WINDOW; slot <= SLOT_ZY_WINDOW; ++slot) {
+    const IconButton& window = icons.records[static_cast<std::size_t>(slot)];
+    if (window.code != slot || !on_screen(window)) return false;
+  }
+  if (icons.records[SLOT_SINGLE_WINDOW].state == BUTTON_INACTIVE) return false;
+  for (int code = CODE_FIRST_STRIP; code <= CODE_LAST_STRIP; ++code)
+    if (!active_record_with(icons, code)) return false;
+  return true;
 }
 
 }  // namespace
 
 void read_icon_table(Screen& m, std::FILE* file) {
   LineFields fields;
-  char line[ICON_LINE_SIZE] = {};
+  platform::LineReader lines(file, ICON_LINE_SIZE - 1);
+  std::string line, next;
+  bool end_reported = false;
   for (int slot = 0; slot < ICON_TABLE_SIZE; ++slot) {
-    bool too_long = false;
+    const platform::LineReader::Result got = lines.next(next);
     // Deliberate: past the end of a short file the last line is converted
     // again, so the remaining records repeat it, as the program left them.
     // Mended: the missing line is reported instead of passing in silence.
-    const bool got_line = read_line(file, line, too_long);
-    const int converted = std::sscanf(line, "%li %li %li %li %li %li %lu %127s\n", &fields.x1, &fields.y1, &fields.x2,
-                                      &fields.y2, &fields.colour, &fields.code, &fields.state, fields.label);
+    const bool got_line = got == platform::LineReader::LINE || got == platform::LineReader::TOO_LONG;
+    if (got_line) line = next;
+    platform::FieldScanner scan(line);
+    int converted = 0;
+    for (long* number : {&fields.x1, &fields.y1, &fields.x2, &fields.y2, &fields.colour, &fields.code}) {
+      if (!scan.next_int(*number)) break;
+      ++converted;
+    }
+    if (converted == 6 && scan.next_unsigned(fields.state)) ++converted;
+    std::string_view word;
+    if (converted == 7 && scan.next_word(word)) {
+      const std::size_t n = std::min(word.size(), sizeof fields.label - 1);
+      std::memcpy(fields.label, word.data(), n);
+      fields.label[n] = '\0';
+      ++converted;
+    }
     const bool label_too_long = std::strlen(fields.label) > BUTTON_LABEL_SIZE - 1;
-    if (converted != 8 || !got_line || too_long || label_too_long) report_line_error(m, slot);
+    if (converted != 8 || !got_line || got == platform::LineReader::TOO_LONG || label_too_long) {
+      report_line_error(m, slot, got_line || !end_reported);
+      end_reported = end_reported || !got_line;
+    }
 
     IconButton& button = m.icons.records[static_cast<std::size_t>(slot)];
     button.x1 = static_cast<int16_t>(fields.x1);
@@ -89,6 +126,11 @@ bool load_icon_table(Screen& m) {
     return false;
   }
   read_icon_table(m, file.get());
+  if (!usable(m.icons)) {
+    m.vga.set_mode(platform::VideoMode::Text);
+    m.vga.out_text("\nFile VEXA.$$$ damaged : VEXA is down");
+    return false;
+  }
   return true;
 }
 

@@ -7,22 +7,22 @@
 // platform's get-image layout. Guarded: a size that is negative or larger
 // than picture_buffer is refused before anything is read into the buffer; a
 // short file puts only what it delivered and says so; a restore after a
-// refused save puts nothing.
+// refused save puts nothing; the messages go to the status line, where
+// nothing is drawn over them.
 #include "ui/pictures.h"
 
 #include "platform/dosfs.h"
-#include "ui/pointer_guard.h"
 #include "ui/screen.h"
+#include "ui/pointer_guard.h"
+#include "ui/status_line.h"
 
 namespace ui {
 
 namespace {
 
-void print_at(Screen& m, int row, int column, const std::string& text) {
-  PointerHidden hidden(m.mouse);
-  m.vga.set_text_position(row, column);
-  m.vga.out_text(text);
-}
+// On the status line, whole: at row 24, column 2 the view window drawn after
+// the strip left only "File ve" of it.
+void report(Screen& m, const std::string& text) { show_status(m, "%s", text.c_str()); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void load_picture(Screen& m, const char* path, int x, int y, int set_palette) {
   PictureStore& pictures = m.pictures;
   platform::File file = platform::open_file(path, "rb");
   if (!file) {
-    print_at(m, 24, 2, "File " + std::string(path) + " no found");
+    report(m, "File " + std::string(path) + " no found");
     return;
   }
   signed char size_bytes[2] = {0, 0};
@@ -39,12 +39,11 @@ void load_picture(Screen& m, const char* path, int x, int y, int set_palette) {
   // the shipped pictures are written for this rule.
   const long n = long{size_bytes[0]} * 255 + long{size_bytes[1]};
   if (got_header != 2 || n < 0) {
-    print_at(m, 24, 2, "File " + std::string(path) + " has a bad picture header");
+    report(m, "File " + std::string(path) + " has a bad picture header");
     return;
   }
   if (static_cast<std::size_t>(n) > pictures.picture_buffer.size()) {
-    PointerHidden hidden(m.mouse);
-    m.vga.out_text("\nPicture too big for img buffer");
+    report(m, "Picture too big for img buffer");
     return;
   }
   const std::size_t got_palette = std::fread(pictures.palette_block.data(), 1, PALETTE_BLOCK_SIZE, file.get());
@@ -53,7 +52,7 @@ void load_picture(Screen& m, const char* path, int x, int y, int set_palette) {
   file.reset();
   // The buffer now holds this picture, not a saved screen rectangle.
   pictures.saved_valid = false;
-  if (got_image != static_cast<std::size_t>(n)) print_at(m, 24, 2, "File " + std::string(path) + " is truncated");
+  if (got_image != static_cast<std::size_t>(n)) report(m, "File " + std::string(path) + " is truncated");
 
   if (set_palette == 1) {
     pictures.palette_block[0] = pictures.palette_block[1] = pictures.palette_block[2] = 0;
@@ -77,7 +76,9 @@ void set_dac_block(Screen& m) {
   m.vga.set_dac_block(0, 255, m.pictures.palette_block.data());
 }
 
-void set_dac_entry(Screen& m, int red, int green, int blue, int entry) { m.vga.set_dac_entry(entry, red, green, blue); }
+void set_dac_entry(Screen& m, int red, int green, int blue, int entry) {
+  m.vga.set_dac_entry(entry, red, green, blue);
+}
 
 bool save_screen_rectangle(Screen& m, int x1, int y1, int x2, int y2) {
   PictureStore& pictures = m.pictures;

@@ -7,7 +7,9 @@
 // sets, and the order of the group instance's marker toggles, which leaves no
 // marker on the screen. Guarded: the name of a new shape is not written into a
 // slot past the shape table when the table is already full (the shape count
-// test that refuses the shape comes later).
+// test that refuses the shape comes later); an extra shape keeps its file's
+// whole base name for its ".sdf" file, which a name longer than the 19
+// characters of the name field used to miss.
 #include "views/file_shapes.h"
 
 #include <cctype>
@@ -97,6 +99,9 @@ void create_file_shape(Workspace& m, int code) {
     shape.kind = model::SHAPE_MESH;
   } else if (code == ui::CODE_EXTRA_SHAPE) {
     shape.kind = model::SHAPE_EXTRA;
+    // The definition file's name comes from the whole base name, before the
+    // name field cuts it to 19 characters.
+    model::set_text(shape.definition_name, file_name.substr(0, file_name.find('.')).c_str());
     if (char* dot = std::strchr(shape.name, '.')) *dot = '\0';
   } else {
     shape.kind = model::SHAPE_PROFILE;

@@ -52,16 +52,40 @@ TEST_F(ObjectFile, AMalformedLineFailsTheWholeFile) {
       {"ten numbers", mesh(1) + "1 2 3 4 5 6 7 8 9 10\r\n", "Error in input file, line #2 10"},
       {"eight numbers", "1 2 3 4 5 6 7 8\r\n", "Error in input file, line #1 8"},
       {"a word", "vertex 1 2 3\r\n", "Error in input file, line #1 0"},
+      // Numbers POV-Ray cannot read end the count where they stand.
+      {"nan", mesh(1) + "nan nan nan nan nan nan nan nan nan\r\n", "Error in input file, line #2 0"},
+      {"inf", "1 2 3 inf 5 6 7 8 9\r\n", "Error in input file, line #1 3"},
+      {"beyond a float", "1 2 3 4 5 6 7 8 1e39\r\n", "Error in input file, line #1 8"},
+      {"beyond the coordinate limit", "1 2 3 4 5 6 7 -2e30 9\r\n", "Error in input file, line #1 7"},
+      {"colour nan", "1 2 3 4 5 6 7 8 9 1 nan 1\r\n", "Error in input file, line #1 10"},
+      {"line over 64 KB", mesh(1) + std::string(70000, '1') + "\r\n", "Error in input file, line #2 0"},
+      {"NUL bytes without an end", std::string(100000, '\0'), "Error in input file, line #1 0"},
   };
   for (const Case& c : cases) {
     write_file("bad.txt", c.text);
     m->scene.triangle_count = 5;
     const int shapes = m->scene.shape_count;
+    t.backend.type("k");  // the message stays until a key or a click
     EXPECT_FALSE(model::load_object_file(*m, m->scene, "bad.txt")) << c.name;
     EXPECT_EQ(status(), c.message) << c.name;
+    EXPECT_TRUE(t.backend.script_done()) << c.name;
     EXPECT_EQ(triangles(), 5) << c.name;
     EXPECT_EQ(m->scene.shape_count, shapes) << c.name;
   }
+}
+
+TEST_F(ObjectFile, HexadecimalAndTheLargestCoordinatesStillLoad) {
+  write_file("edge.txt", "0x1p3 0 0 -1e30 1 0 1e30 0 1\r\n");
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "edge.txt"));
+  EXPECT_EQ(triangles(), 1);
+}
+
+TEST_F(ObjectFile, ADirectoryIsAFileThatCannotBeOpened) {
+  make_directory("d.txt");
+  t.backend.key(platform::KEY_ENTER);
+  EXPECT_FALSE(model::load_object_file(*m, m->scene, "d.txt"));
+  EXPECT_EQ(status(), "d.txt open error");
+  EXPECT_EQ(m->scene.shape_count, 0);
 }
 
 TEST_F(ObjectFile, LongLinesAreReadWhole) {
@@ -106,8 +130,10 @@ TEST_F(ObjectFile, TheTriangleCapacityIsTestedBeforeStoring) {
   model::claim_triangle_blocks(m->scene, 1);
   m->scene.triangle_count = 1199;
   write_file("two.txt", mesh(2));
+  t.backend.type("k");  // the message stays until a key
   EXPECT_FALSE(model::load_object_file(*m, m->scene, "two.txt"));
   EXPECT_EQ(status(), "Nombre maximun de triangle : 1200");
+  EXPECT_TRUE(t.backend.script_done());
   EXPECT_EQ(triangles(), 1199);
   EXPECT_EQ(m->scene.shape_count, 0);
 

@@ -1,5 +1,6 @@
 // The text of each shape body: opening lines, scale values, placement, the
 // torus coefficients, the pyramid's planes, inverse, the extra shape's copy.
+#include <filesystem>
 #include <string>
 
 #include "model/scene.h"
@@ -112,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BodyTest, ::testing::ValuesIn(BODY_CASES),
 
 class PlacementTest : public ModellerTest {};
 
-TEST_F(PlacementTest, RotationsGoYXZAndOrbitalShapesTranslateFirst) {
+TEST_F(PlacementTest, RotationsGoZXYAndOrbitalShapesTranslateFirst) {
   const int s = add(model::SHAPE_CUBE, "Cube0", {1, 1, 1}, {1, 2, 3});
   shape(s).rotation_x = 10, shape(s).rotation_y = 20, shape(s).rotation_z = 30;
   const std::string opening = "\n\tintersection { Cube \n\tscale < 1.00000 1.00000 1.00000>";
-  const std::string rotations = "\n\trotate < 0.0 20 0.0>\n\trotate < 10 0.0 0.0>\n\trotate < 0.0 0.0 30>";
+  const std::string rotations = "\n\trotate < 0.0 0.0 30>\n\trotate < 10 0.0 0.0>\n\trotate < 0.0 20 0.0>";
   const std::string translate = "\n\ttranslate < 1.00000 2.00000 3.00000> ";
   pov::PovText normal;
   pov::write_shape_body(writer(), normal, s, pov::POV_INLINE, "");
@@ -219,6 +220,42 @@ TEST_F(ExtraShapeTest, ExactlyTenThousandLinesAreNotCut) {
   write_file("plane.sdf", text);
   const std::string out = body(extra());  // no key is waited for
   EXPECT_EQ(out.size(), 1 + 20000 + closing.size());
+}
+
+TEST_F(ExtraShapeTest, AFileThatIsNoPovTextCopiesNothingAfterItsMessageAndKey) {
+  const struct {
+    const char* name;
+    std::string text;  // empty: a link to /dev/zero
+    const char* message;
+  } CASES[] = {
+      {"a line over 64 KB", "union {\n" + std::string(70000, 'x') + "\n}\n",
+       "Shape file definition : plane.sdf  error in line 2 (Press a Key)"},
+      {"NUL bytes and no line end", std::string(200000, '\0'),
+       "Shape file definition : plane.sdf  error in line 1 (Press a Key)"},
+      {"a link to /dev/zero", "", "Shape file definition : plane.sdf  open error (Press a Key)"},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder + "/plane.sdf");
+    if (c.text.empty()) {
+      if (!std::filesystem::exists("/dev/zero")) continue;
+      std::filesystem::create_symlink("/dev/zero", folder + "/plane.sdf");
+    } else {
+      write_file("plane.sdf", c.text);
+    }
+    t.backend.key(platform::KEY_ENTER);
+    EXPECT_EQ(body(extra()), "");
+    EXPECT_EQ(status(), c.message);
+    EXPECT_TRUE(t.backend.script_done());
+  }
+}
+
+TEST_F(ExtraShapeTest, TheDefinitionNameIsTheWholeBaseNameWhereOneIsKept) {
+  const int s = extra();
+  model::set_text(shape(s).name, "longlonglonglongnam");  // the name field's 19 characters
+  model::set_text(shape(s).definition_name, "longlonglonglongname1");
+  write_file("longlonglonglongname1.sdf", "sphere { 0, 1 }\n");
+  EXPECT_EQ(body(s), "\nsphere { 0, 1 }\n" + closing);
 }
 
 TEST_F(ExtraShapeTest, MissingFileWritesNothingAfterItsMessageAndKey) {

@@ -148,7 +148,7 @@ TEST_F(GroupTest, SideFileMeshLeavesNoTraceAtDepthZeroAndItsCommentInAStructure)
   set_list(1, {201, c, mesh, 210});
   EXPECT_EQ(group_text(1, pov::POV_SIDE_FILE), HEAD + DIFFERENCE + "\n\t/*Cube0*/" + CUBE_2 + "\n\t/*Tria0*/" +
                                                    END_CSG + PLAIN + bound(-2.1f, 2.1f) + END_CSG_OBJECT + END);
-  EXPECT_EQ(read_file("SCENE.ptx").substr(0, 9), "Tria0 No ");
+  EXPECT_EQ(m->pov.side_records.str().substr(0, 9), "Tria0 No ");
 }
 
 TEST_F(GroupTest, InlineMeshIsBoundedByItsBoxOnlyAsAnObjectOfItsOwn) {

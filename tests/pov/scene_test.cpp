@@ -1,11 +1,17 @@
 // The whole POV file: banner, includes, camera and look-at with their
 // defaults and messages, lights, declared groups, the master section with its
 // instances, group names as identifiers, line ends and failures.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "pov/scene_writer.h"
 #include "tests/support/modeller_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tests {
 namespace {
@@ -181,12 +187,49 @@ TEST_F(SceneTest, RunningBoxCarriesIntoTheNextFile) {
       std::string::npos);
 }
 
-TEST_F(SceneTest, FileThatCannotBeCreatedOrWrittenIsAnError) {
+TEST_F(SceneTest, FailedSaveNamesTheFileAndKeepsTheOldOne) {
   add_viewpoint();
-  EXPECT_EQ(pov::write_pov_file(writer(), "NODIR\\SCENE.POV", pov::POV_INLINE), -1);
-  EXPECT_EQ(status(), "file: NODIR\\SCENE.POV  open error");
-  EXPECT_EQ(pov::write_pov_file(writer(), "/dev/full", pov::POV_INLINE), -1);
-  EXPECT_EQ(status(), "file: /dev/full  write error");
+  std::filesystem::create_directory(folder + "/DIR.POV");
+  std::filesystem::create_symlink("/dev/full", folder + "/FULL.POV");
+  const struct {
+    const char* name;
+    const char* path;
+    rlim_t size_limit;  // 0: none
+    const char* message;
+  } CASES[] = {
+      {"no such folder", "NODIR\\SCENE.POV", 0, "file: NODIR\\SCENE.POV  open error"},
+      {"a directory in its place", "DIR.POV", 0, "file: DIR.POV  open error"},
+      {"a link to /dev/full", "FULL.POV", 0, "file: FULL.POV  open error"},
+      {"the disk fills up", "SCENE.POV", 200, "file: SCENE.POV  write error"},
+  };
+  write_file("SCENE.POV", "the old scene\r\n");
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    const uint32_t before = t.backend.now;
+    int result = 0;
+    {
+      std::optional<tests::FileSizeLimit> full;
+      if (c.size_limit != 0) full.emplace(c.size_limit);
+      result = pov::write_pov_file(writer(), c.path, pov::POV_INLINE);
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(status(), c.message);
+    EXPECT_GE(t.backend.now - before, 1000u) << "the message stays for a second";
+  }
+  EXPECT_EQ(read_file("SCENE.POV"), "the old scene\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/DIR.POV"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3) << "no temporary file is left";
+}
+
+TEST_F(SceneTest, ReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; a read-only mount shows it instead";
+  std::filesystem::create_directory(folder + "/RO");
+  write_file("RO/SCENE.POV", "the old scene\r\n");
+  std::filesystem::permissions(folder + "/RO", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_EQ(pov::write_pov_file(writer(), "RO\\SCENE.POV", pov::POV_INLINE), -1);
+  EXPECT_EQ(status(), "file: RO\\SCENE.POV  open error");
+  std::filesystem::permissions(folder + "/RO", std::filesystem::perms::owner_all);
+  EXPECT_EQ(read_file("RO/SCENE.POV"), "the old scene\r\n");
 }
 
 }  // namespace

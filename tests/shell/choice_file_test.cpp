@@ -17,7 +17,7 @@ using tests::LoopTest;
 
 struct ListCase {
   const char* name;
-  const char* text;
+  std::string text;
   int count;
   const char* first_word;
   float first[3];
@@ -30,6 +30,16 @@ const ListCase LIST_CASES[] = {
     {"numbers missing or not numbers", "Odd 0.25 x 3\nNext 1 1 1\n", 2, "Odd", {0.25f, 0, 0}},
     {"a long word keeps 19 characters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ 1 2 3\n", 1, "ABCDEFGHIJKLMNOPQRS", {1, 2, 3}},
     {"no line end at the end", "Blue 0 0 1", 1, "Blue", {0, 0, 1}},
+    {"numbers POV-Ray cannot read give no entry",
+     "Red nan 1e39 0x1p3\nInf inf 0 0\nGreen 0 1 0\n",
+     1,
+     "Green",
+     {0, 1, 0}},
+    {"a line over 64 KB gives no entry",
+     "Long 1 1 1" + std::string(70000, ' ') + "\nShort 0x1p-1 0 0\n",
+     1,
+     "Short",
+     {0.5f, 0, 0}},
 };
 
 class ListTest : public ::testing::TestWithParam<ListCase> {};
@@ -53,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, ListTest, ::testing::ValuesIn(LIST_CASES), [](co
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 });
+
+TEST(ChoiceFile, TheFirstBadLineIsNamed) {
+  ui::ChoiceList list;
+  platform::File file = platform::open_memory_text("Red 1 0 0\nBad nan 0 0\nWorse inf 0 0\n");
+  int bad_line = 0;
+  EXPECT_EQ(ui::read_choice_lines(list, file.get(), &bad_line), 1);
+  EXPECT_EQ(bad_line, 2);
+}
 
 TEST(ChoiceFile, StopsAtTheListsCapacity) {
   std::string text;
@@ -93,6 +111,14 @@ TEST_F(ChooserTest, MissingOrEmptyListChangesNothing) {
   script().key(platform::KEY_ENTER);
   run([&] { shell::choose_texture(*m); });
   EXPECT_STREQ(m->scene.shapes[1].texture_name, "No");
+}
+
+TEST_F(ChooserTest, ABadLineIsNamedWhileTheListIsShown) {
+  write("vexa.col", "Red nan 0 0\r\nGrey 0.5 0.5 0.5\r\n");
+  script().wait(5);  // the script runs out while the list waits for a key
+  run([&] { shell::choose_colour(*m); });
+  EXPECT_EQ(text(28, 15, 24), "vexa.col error in line 1");
+  EXPECT_EQ(text(16, 50, 4), "Grey");
 }
 
 TEST_F(ChooserTest, TextureChoiceSetsNameAndLibrary) {

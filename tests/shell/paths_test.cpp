@@ -1,13 +1,16 @@
 // The directory settings of "vexa.cfg" and the file list.
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "shell/paths_io.h"
-#include "tests/support/modeller_test.h"
 #include "ui/file_list.h"
 #include "ui/status_line.h"
+#include "tests/support/modeller_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tests {
 namespace {
@@ -86,6 +89,55 @@ TEST_F(EditPathsTest, PromptsOnTheStatusLine) {
   t.backend.end_when_done = true;
   EXPECT_THROW(shell::edit_paths(*m, m->paths), platform::SessionEnded);
   EXPECT_EQ(text(28, 15, 16), "New VXD path : a");
+}
+
+// Every path kept, Yes clicked, and the key for the message a moment later.
+void save_unchanged_paths(tests::FakeBackend& backend) {
+  for (int i = 0; i < 6; ++i) backend.key(platform::KEY_ESCAPE);
+  backend.move(295, 242).press().wait(1).type("k");
+}
+
+TEST_F(EditPathsTest, SaveToAFullDiskKeepsTheOldFile) {
+  const std::string old_config = read_file("vexa.cfg");
+  save_unchanged_paths(t.backend);
+  {
+    tests::FileSizeLimit full(5);
+    shell::edit_paths(*m, m->paths);
+  }
+  EXPECT_TRUE(t.backend.script_done());
+  EXPECT_EQ(text(28, 15, 34), "VEXA.CFG write error (Press a key)");
+  EXPECT_EQ(read_file("vexa.cfg"), old_config);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file is left";
+}
+
+TEST_F(EditPathsTest, SaveToDevFullIsRefused) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::filesystem::remove(folder + "/vexa.cfg");
+  std::filesystem::create_symlink("/dev/full", folder + "/vexa.cfg");
+  save_unchanged_paths(t.backend);
+  shell::edit_paths(*m, m->paths);
+  EXPECT_TRUE(t.backend.script_done());
+  EXPECT_EQ(text(28, 15, 33), "VEXA.CFG open error (Press a key)");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/vexa.cfg"));
+}
+
+TEST_F(PathsTest, UnboundedConfigFilesGiveTheDefaults) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string status;
+  } CASES[] = {
+      {"a line over 64 KB", "a\n" + std::string(70000, ' ') + "b\nc\nd\ne\nf\n",
+       "file: VEXA.CFG path too long Use default parameter "},
+      {"NUL bytes", std::string(100000, '\0'), "file: VEXA.CFG path too long Use default parameter "},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    write_file("vexa.cfg", c.bytes);
+    shell::read_config(*m, m->paths);
+    EXPECT_EQ(paths_of(m->paths), DEFAULTS);
+    EXPECT_EQ(text(28, 15, static_cast<int>(c.status.size())), c.status);
+  }
 }
 
 TEST_F(EditPathsTest, ConfigThatCannotBeCreatedIsReported) {

@@ -50,13 +50,19 @@ class StartupTest : public ModellerTest {
     backend.poll_limit = 5'000'000;
     backend.vga = &machine.vga;
   }
-  // Every slot inactive but the view window, the two labels, the toggles, a
-  // view button and the title panel (inactive on the main screen).
+  // Every slot inactive but the view windows, the two labels, the toggles, a
+  // view button, Quit, the strip's invisible records and the title panel
+  // (inactive on the main screen).
   void write_table() {
     std::vector<std::string> lines(150, "0 0 0 0 0 0 0 0");
     const auto set = [&lines](int slot, const std::string& rest) { lines[static_cast<std::size_t>(slot)] = rest; };
     set(2, "10 450 40 470 6 2 1 XY");
     set(41, "10 30 630 440 0 41 3 0");
+    set(42, "10 30 319 238 0 42 0 0");
+    set(43, "10 239 319 440 0 43 0 0");
+    set(44, "320 30 630 238 0 44 0 0");
+    for (int code = 46; code <= 75; ++code) set(code, "600 460 610 470 255 " + std::to_string(code) + " 1 0");
+    set(115, "600 441 630 449 255 115 1 Q");
     set(91, "50 450 60 470 7 91 1 C");
     set(94, "300 5 380 25 7 94 1 0");
     set(101, "150 150 500 250 1 101 0 0");

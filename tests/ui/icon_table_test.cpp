@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/modeller_test.h"
+#include "platform/dosfs.h"
 #include "ui/buttons.h"
+#include "tests/support/modeller_test.h"
 
 namespace tests {
 namespace {
@@ -87,10 +88,55 @@ TEST_F(IconTableTest, ShortFileRepeatsItsLastLineAndSaysSo) {
   auto lines = table_lines();
   lines.resize(3);
   write_table(lines);
-  ASSERT_TRUE(ui::load_icon_table(*m));
+  platform::File file = platform::open_file("VEXA.$$$", "rt");
+  ui::read_icon_table(*m, file.get());
   for (int slot = 3; slot < 150; ++slot) ASSERT_EQ(record(slot).code, 2) << slot;
   EXPECT_STREQ(record(149).label, "L2");
   EXPECT_EQ(text(1, 1, 26), "VEXA.$$$ error in line 149");
+  EXPECT_EQ(t.backend.console_text, "VEXA.$$$ error in line 3\n") << "the missing lines are named once";
+}
+
+TEST_F(IconTableTest, LineErrorsReachTheConsole) {
+  auto lines = table_lines();
+  lines[5] = "11 12 13";
+  lines[6] = "1 2 3 4 5 0x100000000 1 Big";  // beyond 32 bits
+  lines[7] = "1 2 3 4 5 nan 1 NaN";
+  write_table(lines);
+  ASSERT_TRUE(ui::load_icon_table(*m));
+  EXPECT_EQ(t.backend.console_text, "VEXA.$$$ error in line 5\nVEXA.$$$ error in line 6\nVEXA.$$$ error in line 7\n");
+  EXPECT_EQ(record(6).code, record(5).code) << "the refused number keeps the previous value";
+}
+
+// A table the screen could not be used with ends start-up like a missing one.
+TEST_F(IconTableTest, TableWithoutAWayOutIsFatal) {
+  const struct {
+    const char* name;
+    int lines;  // kept from the well-formed table
+    int slot;   // and one record changed: -1 none
+    const char* record;
+  } CASES[] = {
+      {"empty", 0, -1, ""},
+      {"half", 75, -1, ""},
+      {"no Quit", 150, 115, "576 410 639 429 4 116 1 Quit"},
+      {"Quit inactive", 150, 115, "576 410 639 429 4 115 0 Quit"},
+      {"Quit off the screen", 150, 115, "576 410 639 500 4 115 1 Quit"},
+      {"view window without its code", 150, 43, "66 239 319 429 0 1 0 0"},
+      {"single window inactive", 150, 41, "66 48 573 429 0 41 0 0"},
+      {"a strip code missing", 150, 60, "333 452 351 477 255 61 1 0"},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    auto lines = table_lines();
+    lines.resize(static_cast<std::size_t>(c.lines));
+    if (c.slot >= 0) lines[static_cast<std::size_t>(c.slot)] = c.record;
+    write_table(lines);
+    m->vga.set_mode(platform::VideoMode::Colour16);
+    t.backend.console_text.clear();
+    EXPECT_FALSE(ui::load_icon_table(*m));
+    EXPECT_EQ(m->vga.mode(), platform::VideoMode::Text);
+    const std::string& console = t.backend.console_text;
+    EXPECT_EQ(console.substr(console.size() - 37), "\nFile VEXA.$$$ damaged : VEXA is down");
+  }
 }
 
 TEST_F(IconTableTest, OverlongLabelOrLineIsReportedAndShiftsNothing) {

@@ -49,12 +49,12 @@ TEST_F(PicturesTest, SizeBytesAreSignedAndWeighted255) {
     EXPECT_EQ(pixel(c.x, c.y), 5);
     EXPECT_EQ(pixel(c.x + c.width - 1, c.y + c.height - 1), 5);
     EXPECT_EQ(pixel(c.x + c.width, c.y), 0);
-    EXPECT_EQ(text(24, 1, 40), std::string(40, ' '));
+    EXPECT_EQ(text(28, 15, 40), std::string(40, ' '));
 
-    // One byte short of n: the file says so.
+    // One byte short of n: the file says so, on the status line.
     write_file("short.img", picture(c.b0, c.b1, c.width, c.height, 5, n - 1));
     ui::load_picture(*m, "short.img", c.x, c.y, 0);
-    EXPECT_EQ(text(24, 2, 27), "File short.img is truncated");
+    EXPECT_EQ(text(28, 15, 27), "File short.img is truncated");
   }
 }
 
@@ -86,26 +86,25 @@ TEST_F(PicturesTest, RefusedPicturesLeaveTheScreenAndTheColourTable) {
   const struct {
     const char* name;
     std::string bytes;
-    int row;
     std::string message;
   } CASES[] = {
-      {"too big", picture(0x7F, 0x7F, 4, 4, 1, 12), 2, "Picture too big for img buffer"},
-      {"negative", picture(0xFF, 0x00, 4, 4, 1, 12), 24, " File bad.img has a bad picture header"},
-      {"no header", std::string(1, '\x01'), 24, " File bad.img has a bad picture header"},
+      {"too big", picture(0x7F, 0x7F, 4, 4, 1, 12), "Picture too big for img buffer"},
+      {"negative", picture(0xFF, 0x00, 4, 4, 1, 12), "File bad.img has a bad picture header"},
+      {"no header", std::string(1, '\x01'), "File bad.img has a bad picture header"},
   };
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.name);
     write_file("bad.img", c.bytes);
     m->vga.set_text_position(1, 5);
     ui::load_picture(*m, "bad.img", 0, 0, 1);
-    EXPECT_EQ(text(c.row, 1, static_cast<int>(c.message.size())), c.message);
+    EXPECT_EQ(text(28, 15, static_cast<int>(c.message.size()) + 1), c.message + " ");
     EXPECT_EQ(m->pictures.palette_block, palette_before);
   }
   ui::load_picture(*m, "IMG\\KOVA1.img", 0, 0, 1);
-  EXPECT_EQ(text(24, 2, 27), "File IMG\\KOVA1.img no found");
-  // Only text rows 2 and 24 were written.
+  EXPECT_EQ(text(28, 15, 27), "File IMG\\KOVA1.img no found");
+  // Only the status line was written, where nothing is drawn over it.
   for (int y = 0; y < 480; ++y) {
-    if ((y >= 16 && y < 32) || (y >= 368 && y < 384)) continue;
+    if (y >= 432 && y < 448) continue;
     for (int x = 0; x < 640; ++x)
       ASSERT_EQ(pixel(x, y), before[static_cast<std::size_t>(y * 640 + x)]) << x << "," << y;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/groups.h"
@@ -52,6 +53,27 @@ TEST_F(FileShapes, EachCodeNamesAndKindsItsShape) {
     EXPECT_TRUE(in_group_list(4, m->scene.shape_count)) << c.file;
     EXPECT_FLOAT_EQ(s.scale_y, 1.0f / 50.0f) << c.file;
     EXPECT_EQ(s.end_triangle - s.first_triangle, 2) << c.file;
+  }
+}
+
+TEST_F(FileShapes, AnExtraShapeKeepsItsWholeBaseNameForItsDefinition) {
+  const struct {
+    const char* file;
+    const char* name;
+    const char* definition;
+  } CASES[] = {
+      {"wing.sha", "wing", "wing"},
+      {"longlonglonglongname1.sha", "longlonglonglongnam", "longlonglonglongname1"},
+      {"a.b.sha", "a", "a"},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.file);
+    for (const auto& c2 : CASES) std::filesystem::remove(folder + "/" + c2.file);  // one file to list
+    write_file(c.file, TETRAHEDRON);
+    t.backend.key(platform::KEY_ENTER);
+    views::create_file_shape(*m, ui::CODE_EXTRA_SHAPE);
+    EXPECT_STREQ(last().name, c.name);
+    EXPECT_STREQ(last().definition_name, c.definition);
   }
 }
 
