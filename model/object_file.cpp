@@ -80,7 +80,7 @@ bool read_triangle_file(ui::Screen& m, Scene& scene, const char* path, int slot)
     const bool refused = fields.refused();
     if ((count != 9 && count != 12) || refused || got != platform::LineReader::LINE) {
       ui::show_status(m, "Error in input file, line #%d %i",
-                         got == platform::LineReader::READ_ERROR ? line_number + 1 : line_number, count);
+                      got == platform::LineReader::READ_ERROR ? line_number + 1 : line_number, count);
       ui::wait_click_or_key(m);
       scene.triangle_count = saved_count;
       return false;

@@ -15,11 +15,11 @@
 // Mended: an orbital mesh written inline is translated, then rotated, like
 // every other orbital shape and like its side-file record (the old text
 // turned it about its own origin whatever its orbital status).
+#include "model/transform.h"
+#include "model/triangle_range.h"
 #include "pov/body_parts.h"
 #include "pov/placement.h"
-#include "model/triangle_range.h"
 #include "pov/writer.h"
-#include "model/transform.h"
 
 namespace pov {
 

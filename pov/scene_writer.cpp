@@ -21,10 +21,10 @@
 #include <cstdio>
 
 #include "platform/safe_save.h"
-#include "pov/writer.h"
 #include "pov/group_writer.h"
 #include "pov/identifiers.h"
 #include "pov/placement.h"
+#include "pov/writer.h"
 
 namespace pov {
 
@@ -178,9 +178,8 @@ int write_pov_file(Writer& m, const std::string& path, int mode) {
   const platform::SaveResult side = platform::save_file(side_file, records);
   m.pov.side_records = PovText();
   if (side != platform::SaveResult::Saved) {
-    show_status_for(m, NAMED_ERROR_MS,
-                           side == platform::SaveResult::OpenError ? "%s : open error" : "%s : write error",
-                           side_file.c_str());
+    show_status_for(m, NAMED_ERROR_MS, side == platform::SaveResult::OpenError ? "%s : open error" : "%s : write error",
+                    side_file.c_str());
     return -1;
   }
   return 1;

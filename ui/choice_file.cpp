@@ -18,8 +18,8 @@
 #include "platform/dosfs.h"
 #include "platform/field_scanner.h"
 #include "platform/line_reader.h"
-#include "ui/screen.h"
 #include "ui/choice_list.h"
+#include "ui/screen.h"
 #include "ui/status_line.h"
 
 namespace ui {

@@ -21,8 +21,8 @@
 #include "platform/format.h"
 #include "platform/line_reader.h"
 #include "ui/buttons.h"
-#include "ui/screen.h"
 #include "ui/pointer_guard.h"
+#include "ui/screen.h"
 
 namespace ui {
 

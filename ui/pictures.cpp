@@ -12,8 +12,8 @@
 #include "ui/pictures.h"
 
 #include "platform/dosfs.h"
-#include "ui/screen.h"
 #include "ui/pointer_guard.h"
+#include "ui/screen.h"
 #include "ui/status_line.h"
 
 namespace ui {
@@ -76,9 +76,7 @@ void set_dac_block(Screen& m) {
   m.vga.set_dac_block(0, 255, m.pictures.palette_block.data());
 }
 
-void set_dac_entry(Screen& m, int red, int green, int blue, int entry) {
-  m.vga.set_dac_entry(entry, red, green, blue);
-}
+void set_dac_entry(Screen& m, int red, int green, int blue, int entry) { m.vga.set_dac_entry(entry, red, green, blue); }
 
 bool save_screen_rectangle(Screen& m, int x1, int y1, int x2, int y2) {
   PictureStore& pictures = m.pictures;

@@ -17,9 +17,9 @@
 
 #include "datagen/preview_render.h"
 #include "shell/modeller.h"
-#include "ui/pictures.h"
 #include "tests/datagen/data_files.h"
 #include "tests/support/fake_backend.h"
+#include "ui/pictures.h"
 
 namespace datagen_tests {
 namespace {

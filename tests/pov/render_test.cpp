@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "model/object_file.h"
+#include "model/paths.h"
 #include "platform/dosfs.h"
 #include "platform/keyboard.h"
 #include "pov/scene_writer.h"
-#include "ui/choice_file.h"
 #include "shell/modeller.h"
-#include "model/paths.h"
 #include "tests/pov/render_support.h"
+#include "ui/choice_file.h"
 #include "views/projection.h"
 
 namespace tests {

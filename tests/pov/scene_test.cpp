@@ -10,8 +10,8 @@
 
 #include "platform/keyboard.h"
 #include "pov/scene_writer.h"
-#include "tests/support/modeller_test.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/modeller_test.h"
 
 namespace tests {
 namespace {

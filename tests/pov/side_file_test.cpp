@@ -11,8 +11,8 @@
 #include "pov/pov_text.h"
 #include "pov/scene_writer.h"
 #include "pov/shape_body.h"
-#include "tests/support/modeller_test.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/modeller_test.h"
 
 namespace tests {
 namespace {

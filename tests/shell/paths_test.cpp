@@ -7,10 +7,10 @@
 
 #include "platform/keyboard.h"
 #include "shell/paths_io.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/modeller_test.h"
 #include "ui/file_list.h"
 #include "ui/status_line.h"
-#include "tests/support/modeller_test.h"
-#include "tests/support/file_size_limit.h"
 
 namespace tests {
 namespace {

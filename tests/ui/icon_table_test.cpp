@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/dosfs.h"
-#include "ui/buttons.h"
 #include "tests/support/modeller_test.h"
+#include "ui/buttons.h"
 
 namespace tests {
 namespace {
