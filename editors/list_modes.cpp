@@ -5,8 +5,15 @@
 //   choice with user texture.
 #include "editors/list_modes.h"
 
+#include "editors/csg_editor.h"
+#include "editors/group_editor.h"
+
 namespace editors {
 
-ListModes::ListModes(views::Workspace&) {}
+ListModes::ListModes(views::Workspace& m, int edited_group) {
+  hooks_[ui::LIST_CSG_EDITOR] = csg_editor_hooks(m, edited_group);
+  hooks_[ui::LIST_GROUP_EDITOR] = group_editor_hooks(m);
+  hooks_[ui::LIST_GROUP_FILE] = group_file_hooks(m);
+}
 
 }  // namespace editors

@@ -30,8 +30,6 @@ constexpr Unbuilt UNBUILT[] = {
     {Row::CENTRE_ON_REFERENCE, 69, 1, false},
     {Row::SELECT_REFERENCE, 70, 1, false},
     {Row::LOAD_SCENE, 31, 1, false},
-    {Row::GROUP_EDITOR, 64, 1, false},
-    {Row::CSG_STRUCTURE, 63, 1, false},
     {Row::PROFILE, 24, 1, false},
     {Row::PROFILE, 24, 2, false},
     {Row::MIRROR, 137, 1, false},

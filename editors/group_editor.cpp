@@ -1,0 +1,132 @@
+// The group editor's keys over the group list, and the group-file choice.
+//
+// Faithful: the prompts, the save under a typed name in the VXD directory,
+// the load through the list of its ".pob" files and back to the groups with
+// the loaded group selected, the outline colours (white for the files, light
+// blue for the groups), the rename with "No" giving the "GR" name back and
+// the list entry showing the bare name. Guarded: a new name must be one
+// POV-Ray can declare, since the POV file declares each group under its
+// name ("Alpha only No blank"); any other is refused with its reason and the
+// old name stays.
+#include "editors/group_editor.h"
+
+#include <string>
+
+#include "files/group_file.h"
+#include "model/groups.h"
+#include "pov/identifiers.h"
+#include "ui/file_list.h"
+#include "ui/list_box.h"
+#include "ui/screen.h"
+#include "ui/status_line.h"
+#include "views/workspace.h"
+
+namespace editors {
+
+namespace {
+
+constexpr int KEY_ENTER = 13;
+constexpr int KEY_ESCAPE = 27;
+
+constexpr const char* GROUP_PROMPT = "S<A>ve groupe <L>oad groupe <C>hange name <Enter> Select <DEL>";
+constexpr const char* FILE_PROMPT = "Arrow keys to choice [ENTER] to valid [ESC] cancel";
+
+std::string in_vxd(const views::Workspace& m, const std::string& name) {
+  return std::string(m.paths[model::VXD_PATH]) + "\\" + name;
+}
+
+void save(views::Workspace& m, int group) {
+  ui::show_status(m, "Input POB filename to save {%s} : ", m.scene.groups[static_cast<std::size_t>(group)].name);
+  std::string answer;
+  ui::input_line(m, 28, 60, 20, 2, answer);
+  if (answer != "No") files::save_group_file(m, m.scene, in_vxd(m, answer), group);
+}
+
+void choose_file(views::Workspace& m, ui::ListWindowState& state) {
+  state.remembered_group = state.selection;
+  const std::string pattern = in_vxd(m, "*.pob");
+  const int count = ui::list_files(m.choices, pattern.c_str());
+  ui::outline_list_box(m, 15);
+  state.selection = 0;
+  if (count == -1) {
+    ui::show_status_for(m, 1000, "%s No found", pattern.c_str());
+    return;
+  }
+  state.mode = ui::LIST_GROUP_FILE;
+  state.count = count;
+}
+
+void rename(views::Workspace& m, int group) {
+  model::Group& g = m.scene.groups[static_cast<std::size_t>(group)];
+  ui::show_status(m, "Input the new groupe name (Alpha only No blank):");
+  std::string answer = g.name;
+  ui::input_line(m, 28, 65, 7, 2, answer);
+  if (answer == "No") {
+    answer = "GR" + std::to_string(group);
+  } else if (pov::is_taken_pov_name(answer)) {
+    ui::show_status(m, "%s : POV-Ray uses this name already (Press a key)", answer.c_str());
+    ui::wait_key(m);
+    return;
+  } else if (!pov::is_free_identifier(answer)) {
+    ui::show_status(m, "%s : a letter, then letters digits _ only (Press a key)", answer.c_str());
+    ui::wait_key(m);
+    return;
+  }
+  model::set_text(g.name, answer.c_str());
+  m.choices.set_text(group, g.name);
+}
+
+ui::ListKey group_key(views::Workspace& m, ui::ListWindowState& state, int key) {
+  const int group = state.selection;
+  if (group < 0 || group >= model::MAX_GROUPS) return ui::ListKey::Unhandled;
+  switch (key) {
+    case 'A':
+    case 'a':
+      save(m, group);
+      return ui::ListKey::Handled;
+    case 'L':
+    case 'l':
+      choose_file(m, state);
+      return ui::ListKey::Handled;
+    case 'C':
+    case 'c':
+      rename(m, group);
+      return ui::ListKey::Handled;
+    default:
+      return ui::ListKey::Unhandled;
+  }
+}
+
+// Back from the file choice to the groups, on the group the load was for.
+void back_to_groups(views::Workspace& m, ui::ListWindowState& state) {
+  model::fill_group_choices(m.choices, m.scene);
+  ui::outline_list_box(m, 9);
+  state.selection = state.remembered_group;
+  state.count = model::MAX_GROUPS;
+  state.mode = ui::LIST_GROUP_EDITOR;
+}
+
+ui::ListKey file_key(views::Workspace& m, ui::ListWindowState& state, int key) {
+  if (key != KEY_ENTER && key != KEY_ESCAPE) return ui::ListKey::Unhandled;
+  if (key == KEY_ENTER) files::load_group_file(m, in_vxd(m, m.choices.text(state.selection)), state.remembered_group);
+  back_to_groups(m, state);
+  return ui::ListKey::Handled;
+}
+
+}  // namespace
+
+ui::ListModeHooks group_editor_hooks(views::Workspace& m) {
+  ui::ListModeHooks hooks;
+  hooks.prompt = GROUP_PROMPT;
+  hooks.key = [&m](ui::ListWindowState& state, int key, int&) { return group_key(m, state, key); };
+  return hooks;
+}
+
+ui::ListModeHooks group_file_hooks(views::Workspace& m) {
+  ui::ListModeHooks hooks;
+  hooks.prompt = FILE_PROMPT;
+  hooks.key = [&m](ui::ListWindowState& state, int key, int&) { return file_key(m, state, key); };
+  return hooks;
+}
+
+}  // namespace editors
