@@ -3,17 +3,30 @@
 // them are the tables', shell/command_tables.cpp).
 #include "tools/tool_rows.h"
 
+#include "tools/delete_shape.h"
 #include "tools/duplication.h"
 #include "tools/mirror.h"
 #include "tools/rms_panel.h"
 #include "ui/status_line.h"
 #include "views/picking.h"
+#include "views/redraw.h"
 #include "views/view_commands.h"
 #include "views/workspace.h"
 
 namespace tools {
 
 namespace {
+
+void delete_active_shape(views::Workspace& m, ToolState&, const views::Press&) {
+  delete_shape(m, m.scene.active_shape, false);
+  views::draw_view_area(m);
+  m.view.full_draw = true;
+  views::redraw_views(m);
+  // Deliberate: the marker is toggled once more in the single window after
+  // the redraw has drawn it, so a single view is left without it.
+  if (!(m.view.oblique_view && m.scene.shape_count == 0)) views::toggle_marker_in_window(m, ui::SLOT_SINGLE_WINDOW);
+  m.view.full_draw = false;
+}
 
 void open_rms_panel(views::Workspace& m, ToolState& tools, const views::Press&) {
   const model::Shape& shape = m.scene.shapes[m.scene.active_shape];
@@ -43,6 +56,7 @@ void duplicate(views::Workspace& m, ToolState& tools, const views::Press&) {
 }
 
 const views::CommandRow<ToolState> ROWS[] = {
+    {views::Row::DELETE_SHAPE, delete_active_shape},
     {views::Row::RMS_PANEL, open_rms_panel},
     {views::Row::MIRROR, mirror},
     {views::Row::DUPLICATE, duplicate},
