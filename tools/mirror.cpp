@@ -50,7 +50,7 @@ void hide_buttons(views::Workspace& m) {
 
 // The button clicked with the left button: 0, 1, 2 for X, Y, Z, or CANCEL.
 int wait_for_axis(views::Workspace& m) {
-  MousePoll mouse(m);
+  MousePoll mouse(m, true);
   for (;;) {
     if (!mouse.changed()) continue;
     for (int i = 0; i < 4; ++i)
@@ -59,23 +59,6 @@ int wait_for_axis(views::Workspace& m) {
 }
 
 int16_t turned_back(int16_t rotation) { return static_cast<int16_t>(360 - rotation); }
-
-// The reflection through the plane normal to the axis.
-void reflect(model::Shape& c, int axis) {
-  if (axis == 0) {
-    c.translation_x = -c.translation_x;
-    c.rotation_y = turned_back(c.rotation_y);
-    c.rotation_z = turned_back(c.rotation_z);
-  } else if (axis == 1) {
-    c.translation_y = -c.translation_y;
-    c.rotation_x = turned_back(c.rotation_x);
-    c.rotation_z = turned_back(c.rotation_z);
-  } else {
-    c.translation_z = -c.translation_z;
-    c.rotation_x = turned_back(c.rotation_x);
-    c.rotation_y = turned_back(c.rotation_y);
-  }
-}
 
 void copy_shared_values(model::Scene& scene, model::Shape& c, const model::Shape& o) {
   c.colour_index = o.colour_index;
@@ -94,6 +77,28 @@ void copy_shared_values(model::Scene& scene, model::Shape& c, const model::Shape
 }
 
 }  // namespace
+
+void mirror_placement(model::Shape& c, const model::Shape& o, int axis) {
+  c.translation_x = o.translation_x;
+  c.translation_y = o.translation_y;
+  c.translation_z = o.translation_z;
+  c.rotation_x = static_cast<int16_t>(o.rotation_x % 360);
+  c.rotation_y = static_cast<int16_t>(o.rotation_y % 360);
+  c.rotation_z = static_cast<int16_t>(o.rotation_z % 360);
+  if (axis == 0) {
+    c.translation_x = -c.translation_x;
+    c.rotation_y = turned_back(c.rotation_y);
+    c.rotation_z = turned_back(c.rotation_z);
+  } else if (axis == 1) {
+    c.translation_y = -c.translation_y;
+    c.rotation_x = turned_back(c.rotation_x);
+    c.rotation_z = turned_back(c.rotation_z);
+  } else {
+    c.translation_z = -c.translation_z;
+    c.rotation_x = turned_back(c.rotation_x);
+    c.rotation_y = turned_back(c.rotation_y);
+  }
+}
 
 void run_mirror_duplication(views::Workspace& m) {
   model::Scene& scene = m.scene;
@@ -116,22 +121,15 @@ void run_mirror_duplication(views::Workspace& m) {
   views::toggle_marker(m);
   show_buttons(m);
   ui::show_status(m, "Select the X Y Z  axis or C (Cancel)");
-  clear_copy_fields(copy);
-  copy.translation_x = source.translation_x;
-  copy.translation_y = source.translation_y;
-  copy.translation_z = source.translation_z;
   views::wait_buttons_released(m);
-  copy.rotation_x = static_cast<int16_t>(source.rotation_x % 360);
-  copy.rotation_y = static_cast<int16_t>(source.rotation_y % 360);
-  copy.rotation_z = static_cast<int16_t>(source.rotation_z % 360);
-
   const int axis = wait_for_axis(m);
   if (axis == CANCEL) {
     --scene.shape_count;
     hide_buttons(m);
     return;
   }
-  reflect(copy, axis);
+  clear_copy_fields(copy);
+  mirror_placement(copy, source, axis);
   copy_shared_values(scene, copy, source);
   file_copy(m, scene, c);
   if (!copy_triangles(m, scene, o, c)) {

@@ -8,8 +8,12 @@ namespace tools {
 
 class MousePoll {
  public:
-  // The state now counts as seen.
-  explicit MousePoll(ui::Screen& m) : m_(m) { m_.mouse.read(x, y, b); }
+  // The state now counts as seen, so a button still held from the click
+  // that opened a panel does not act in it; with `first_counts` the first
+  // reading is a change (for a loop that starts once the buttons are up).
+  explicit MousePoll(ui::Screen& m, bool first_counts = false) : m_(m) {
+    if (!first_counts) m_.mouse.read(x, y, b);
+  }
   // Reads the mouse; true when it differs from the last reading.
   bool changed() {
     int nx, ny, nb;
@@ -19,7 +23,7 @@ class MousePoll {
     return true;
   }
 
-  int x = 0, y = 0, b = 0;
+  int x = -1, y = -1, b = -1;
 
  private:
   ui::Screen& m_;
