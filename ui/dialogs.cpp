@@ -28,18 +28,6 @@ void read_whole_key(Screen& m) {
   if (m.keyboard.read_key() == 0) m.keyboard.read_key();
 }
 
-void place_button(IconButton& button, int x1, int y1, int x2, int y2, int colour, int code, uint16_t state,
-                  const char* label) {
-  button.x1 = static_cast<int16_t>(x1);
-  button.y1 = static_cast<int16_t>(y1);
-  button.x2 = static_cast<int16_t>(x2);
-  button.y2 = static_cast<int16_t>(y2);
-  button.colour = static_cast<int16_t>(colour);
-  if (code >= 0) button.code = static_cast<int16_t>(code);
-  button.state = state;
-  if (label != nullptr) std::snprintf(button.label, sizeof button.label, "%s", label);
-}
-
 bool left_click_on(const IconButton& button, int x, int y, int buttons) {
   return buttons == LEFT_BUTTON && hit_button(button, x, y) != -1;
 }

@@ -23,7 +23,6 @@ struct Unbuilt {
   bool left_or_both;
 };
 constexpr Unbuilt UNBUILT[] = {
-    {Row::DELETE_SHAPE, 136, 1, true},
     {Row::ORBITAL_STATUS, 96, 2, false},
     {Row::ALIGN_WITH_REFERENCE, 67, 1, false},
     {Row::ALIGN_WITH_REFERENCE, 68, 1, false},
@@ -32,8 +31,6 @@ constexpr Unbuilt UNBUILT[] = {
     {Row::LOAD_SCENE, 31, 1, false},
     {Row::PROFILE, 24, 1, false},
     {Row::PROFILE, 24, 2, false},
-    {Row::MIRROR, 137, 1, false},
-    {Row::DUPLICATE, 32, 1, false},
     {Row::COLOUR_EDITOR, 23, 2, false},
     {Row::ANIMATION_PAGE, 92, 1, false},
     {Row::SAVE_FILE, 22, 1, false},
@@ -71,12 +68,19 @@ TEST_F(LoopTest, UnbuiltCommandsSayTheyAreNotAvailable) {
   }
 }
 
-// Delete is stored as its scan code 0x53, which is "S" too.
-TEST_F(LoopTest, TheDeleteKeyAnswersWithTheDeleteCode) {
+// Delete is stored as its scan code 0x53, which is "S" too: over any button
+// with the left button it asks whether to delete the active shape.
+TEST_F(LoopTest, TheDeleteKeyDeletesTheActiveShapeOnceAsked) {
+  m->paths.set(model::TEMP_PATH, "TEMP");
+  make_directory("TEMP");
+  add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
+  add_shape("Cube2", {-1, 1, -1, 1, -1, 1});
   loop.b = 1;
   loop.stored_key = 'S';
-  shell::dispatch_left_or_both(*m, loop, 93);  // over New scene, no row of this table
-  EXPECT_EQ(status(), "Object 136 no available at this time");
+  answer(true);
+  run([&] { shell::dispatch_left_or_both(*m, loop, 93); });  // over New scene, no row of this table
+  EXPECT_EQ(m->scene.shape_count, 1);
+  EXPECT_STREQ(m->scene.shapes[1].name, "Cube1");
   EXPECT_EQ(loop.stored_key, shell::NO_KEY);
 }
 
