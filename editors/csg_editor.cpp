@@ -13,9 +13,11 @@
 #include "editors/list_modes.h"
 #include "model/csg.h"
 #include "model/groups.h"
+#include "tools/delete_shape.h"
 #include "ui/list_box.h"
 #include "ui/screen.h"
 #include "ui/status_line.h"
+#include "views/redraw.h"
 #include "views/workspace.h"
 
 namespace editors {
@@ -99,6 +101,12 @@ class CsgEditor {
     if (entry > model::SHAPE_NUMBER_LIMIT) {
       // Only the marker goes; the shapes of the structure stay.
       if (ui::ask_yes(m_, "Delete the CSG structure <Y> [<N>]")) model::remove_from_group(group(), p);
+    } else if (entry > m_.scene.shape_count) {
+      // A number that names no shape of the scene can only leave the list.
+      if (ui::ask_yes(m_, "Delete shape %i %s <Y> [<N>]", entry, "")) model::remove_from_group(group(), p);
+    } else if (ui::ask_yes(m_, "Delete shape %i %s <Y> [<N>]", entry, m_.scene.shapes[entry].name)) {
+      // The shape leaves the scene, and with it every list.
+      if (tools::delete_shape(m_, entry, true) == 1) views::redraw_after_delete(m_);
     }
     rebuild(state);
   }

@@ -27,6 +27,8 @@ class CsgEditorTest : public ModellerTest {
     for (int s = 1; s <= 7; ++s) add_shape(("Shape" + std::to_string(s)).c_str(), {-1, 1, -1, 1, -1, 1}, G);
     set_group_name(G, "Cuts");
     t.backend.record_status = true;
+    m->paths.set(model::TEMP_PATH, "TEMP");  // the frame files of a shape delete
+    make_directory("TEMP");
   }
   // The group's bytes up to its 0 byte, which is left out.
   Bytes list() const {
@@ -129,6 +131,25 @@ TEST_F(CsgEditorTest, DeletingAMarkerAsksAndTakesOnlyTheMarker) {
   edit({KEY_END, KEY_DELETE, 'y'});
   EXPECT_EQ(list(), (Bytes{4, 5, 210, 215}));
   EXPECT_FALSE(seen("Delete the CSG structure <Y> [<N>]"));
+}
+
+TEST_F(CsgEditorTest, DeletingAShapeTakesItOutOfTheSceneAndEveryList) {
+  set_list(G, {201, 4, 5, 6, 210});
+  set_list(3, {5, 6});
+  edit({KEY_DOWN, KEY_DOWN, KEY_DELETE}, false);
+  EXPECT_EQ(status(), "Delete shape 5 Shape5 <Y> [<N>]");
+
+  edit({KEY_DOWN, KEY_DOWN, KEY_DELETE, 'n'});
+  EXPECT_EQ(list(), (Bytes{201, 4, 5, 6, 210, 215}));
+  EXPECT_EQ(m->scene.shape_count, 7);
+
+  edit({KEY_DOWN, KEY_DOWN, KEY_DELETE, 'y'}, false);
+  EXPECT_EQ(list(), (Bytes{201, 4, 5, 210, 215}));
+  EXPECT_EQ(m->scene.groups[3].list[0], 5);
+  EXPECT_EQ(m->scene.groups[3].list[1], 215);
+  EXPECT_EQ(m->scene.shape_count, 6);
+  EXPECT_STREQ(shape(5).name, "Shape6");
+  EXPECT_STREQ(m->choices.text(2), "Shape6");  // the entries rebuilt
 }
 
 TEST_F(CsgEditorTest, MoveTakesTheEntryOfTheFirstMToThePlaceOfTheSecond) {

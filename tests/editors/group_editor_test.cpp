@@ -27,6 +27,8 @@ class GroupEditorTest : public ModellerTest {
     m->paths.set(model::VXD_PATH, "VXD");
     make_directory("VXD");
     t.backend.record_status = true;
+    m->paths.set(model::TEMP_PATH, "TEMP");  // the frame files of a shape delete
+    make_directory("TEMP");
   }
   // The group editor of code 64 with the keys typed, ended by Escape.
   void edit(const std::string& typed, bool then_escape = true) {
@@ -142,6 +144,45 @@ TEST_F(GroupEditorTest, RenameTakesOnlyNamesPovRayCanDeclare) {
   edit("", false);
   EXPECT_STREQ(m->scene.groups[3].name, "GR3");
   EXPECT_EQ(text(16, 50, 4), "GR3 ");
+}
+
+TEST_F(GroupEditorTest, DeletingAGroupTakesItsShapesAndInstancesAndRedrawsTheGroups) {
+  add_shape("A2", {-1, 1, -1, 1, -1, 1}, 2);
+  add_shape("B2", {-1, 1, -1, 1, -1, 1}, 2);  // next to A2: found by the second pass
+  add_shape("C1", {-1, 1, -1, 1, -1, 1}, 1);
+  const int instance = add_shape("Grou4", {-1, 1, -1, 1, -1, 1}, 0, model::SHAPE_GROUP_INSTANCE);
+  shape(instance).texture_value = 2;
+  add_shape("D1", {-1, 1, -1, 1, -1, 1}, 1);
+  set_list(2, {1, 2});
+  set_list(1, {3, 5});
+  set_list(0, {4});
+  set_group_name(2, "Gone");
+
+  down(2);
+  edit("\x53", false);  // the Delete key's value
+  EXPECT_EQ(status(), "Delete the Groupe 2  <Y> [<N>]");
+  down(2);
+  edit("\x53n");
+  EXPECT_EQ(m->scene.shape_count, 5);
+
+  down(2);
+  t.backend.status_seen.clear();
+  edit("\x53y", false);
+  EXPECT_EQ(m->scene.shape_count, 2);
+  EXPECT_STREQ(shape(1).name, "C1");
+  EXPECT_STREQ(shape(2).name, "D1");
+  EXPECT_EQ(list(1), (Bytes{1, 2, 215}));
+  EXPECT_EQ(list(0), (Bytes{215}));
+  EXPECT_EQ(list(2), (Bytes{215}));
+  EXPECT_STREQ(m->scene.groups[2].name, "GR2");
+  EXPECT_EQ(m->scene.current_group, 1);  // the last group drawn
+  EXPECT_STREQ(m->choices.text(2), "2<0>GR2");
+  EXPECT_EQ(text(16, 50, 7), "2<0>GR2");
+
+  t.backend.status_seen.clear();
+  edit("\x53y");
+  EXPECT_TRUE(seen("Master groupe no delete function available"));
+  EXPECT_EQ(m->scene.shape_count, 2);
 }
 
 TEST_F(GroupEditorTest, EnterChoosesTheGroupAsTheGroupLabelDoes) {
