@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "app/icon_centre.h"
@@ -17,6 +16,7 @@
 #include "scenario_checks.h"
 #include "shell/modeller.h"
 #include "shell/program.h"
+#include "tests/pov/render_support.h"
 
 namespace {
 
@@ -77,32 +77,13 @@ fs::path data_dir() {
   return other && *other ? fs::path(other) : fs::path(DATA_DIR);
 }
 
-bool povray_installed() { return std::system("command -v povray >/dev/null 2>&1") == 0; }
-
 // Renders `pov` (in the current folder) flat at 80 x 60 and tells whether the
 // centre pixel differs from the top-left corner, where only the background
 // shows; the reason when it cannot tell.
 std::optional<std::string> centre_is_covered(const std::string& pov, bool& covered) {
-  const std::string ppm = pov + ".ppm";
-  const std::string command =
-      "povray +I" + pov + " +O" + ppm + " +FP +W80 +H60 -D +MV1.0 +Q0 -GD -GR -GS >" + pov + ".log 2>&1";
-  if (std::system(command.c_str()) != 0) return "povray failed:\n" + read_file(pov + ".log");
-  std::istringstream in(read_file(ppm));
-  // The header's fields, past the comment lines POV-Ray puts among them.
-  auto field = [&in]() {
-    std::string word;
-    while (in >> word && word[0] == '#') std::getline(in, word);
-    return word;
-  };
-  std::string magic = field();
-  int width = std::atoi(field().c_str()), height = std::atoi(field().c_str());
-  if (field() != "255") return "not an 8-bit picture";
-  in.get();
-  std::string pixels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (magic != "P6" || width <= 0 || height <= 0 || pixels.size() < std::size_t(width) * std::size_t(height) * 3)
-    return "povray wrote no picture";
-  std::size_t centre = (std::size_t(height / 2) * std::size_t(width) + std::size_t(width / 2)) * 3;
-  covered = pixels.compare(centre, 3, pixels, 0, 3) != 0;
+  const tests::Render r = tests::render(".", pov.substr(0, pov.rfind('.')), 80, 60);
+  if (!r.ok()) return "povray failed:\n" + r.log;
+  covered = !(r.picture.at(40, 30) == r.picture.at(0, 0));
   return std::nullopt;
 }
 
@@ -159,13 +140,14 @@ TEST_P(Scenario, RunsAndChecks) {
   for (const scenario::Check& c : checks) {
     if (c.kind == "status") EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
     if (c.kind == "file") EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
-    if (c.kind == "render" && povray_installed()) {
+    if (c.kind == "render" && tests::povray_installed()) {
       fs::current_path(work);
       bool covered = false;
       std::optional<std::string> failure = centre_is_covered(c.expected, covered);
       fs::current_path(previous);
-      if (fs::exists(work / (c.expected + ".ppm")))
-        fs::copy_file(work / (c.expected + ".ppm"), shots / (c.expected + ".ppm"));
+      const std::string picture = c.expected.substr(0, c.expected.rfind('.')) + ".ppm";
+      if (fs::exists(work / picture))
+        fs::copy_file(work / picture, shots / picture, fs::copy_options::overwrite_existing);
       EXPECT_FALSE(failure) << "line " << c.line << ": " << failure.value_or("");
       EXPECT_TRUE(covered) << "line " << c.line << ": nothing at the centre of the picture of " << c.expected;
     }
