@@ -61,6 +61,8 @@ void choose_file(views::Workspace& m, ui::ListWindowState& state) {
   state.remembered_group = state.selection;
   const std::string pattern = in_vxd(m, "*.pob");
   const int count = ui::list_files(m.choices, pattern.c_str());
+  // Deliberate: the box turns white and the selection goes to the first
+  // group even when there is no file to choose.
   ui::outline_list_box(m, 15);
   state.selection = 0;
   if (count == -1) {
@@ -77,6 +79,7 @@ void rename(views::Workspace& m, int group) {
   std::string answer = g.name;
   ui::input_line(m, 28, 65, 7, 2, answer);
   if (answer == "No") {
+    // Deliberate: the master group too gets its "GR" name back ("GR0").
     answer = "GR" + std::to_string(group);
   } else if (pov::is_taken_pov_name(answer)) {
     ui::show_status(m, "%s : POV-Ray uses this name already (Press a key)", answer.c_str());
@@ -88,6 +91,8 @@ void rename(views::Workspace& m, int group) {
     return;
   }
   model::set_text(g.name, answer.c_str());
+  // Deliberate: the entry shows the bare name, without its number and shape
+  // count, until the list is filled again.
   m.choices.set_text(group, g.name);
 }
 
@@ -122,6 +127,8 @@ bool erase(views::Workspace& m, int group) {
   ui::draw_button(m, m.icons.view_area(), ui::BUTTON_RAISED);
   m.view.full_draw = true;
   ui::show_status(m, "Compute the new Groupe organisation");
+  // Deliberate: each non-empty group is made current to be drawn, so the
+  // last of them stays the current group, and the group label is not told.
   for (int p = 0; p < model::MAX_GROUPS; ++p) {
     if (model::group_list_length(scene.groups[static_cast<std::size_t>(p)]) <= 1) continue;
     scene.current_group = static_cast<int16_t>(p);

@@ -55,6 +55,9 @@ int16_t csg_level(const Group& group) {
   for (int i = 0; i < CSG_LIST_LENGTH && group.list[static_cast<std::size_t>(i)] != 0; ++i) {
     const uint8_t b = group.list[static_cast<std::size_t>(i)];
     if (b > 200 && b < 210 && b != CSG_INVERSE) ++level;
+    // Deliberate: the end of a blob counts as a closer although a blob is
+    // opened by its first component, so a blob ended by its marker leaves
+    // the CSG editor with the level message, as it always did.
     if (b > 209 && b < 215) --level;
   }
   return level;
