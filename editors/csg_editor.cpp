@@ -24,10 +24,6 @@ namespace editors {
 
 namespace {
 
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_DELETE = 83;  // Delete, and "S"
-
 constexpr const char* PROMPT = "<D>iff in<T>er <U>nion  <E>ndcsg end<B>lob <DEL> <M>ove";
 
 // The marker a key inserts, or 0.
@@ -61,9 +57,9 @@ class CsgEditor {
   CsgEditor(views::Workspace& m, int group) : m_(m), group_(group) {}
 
   ui::ListKey key(ui::ListWindowState& state, int key, int& result) {
-    if (key == KEY_ENTER || key == KEY_ESCAPE) {
+    if (key == ui::LIST_KEY_ENTER || key == ui::LIST_KEY_ESCAPE) {
       leave();
-      result = key == KEY_ENTER ? state.selection : -1;
+      result = key == ui::LIST_KEY_ENTER ? state.selection : -1;
       return ui::ListKey::Return;
     }
     if (const uint8_t marker = marker_of(key)) {
@@ -74,7 +70,7 @@ class CsgEditor {
       move(state);
       return ui::ListKey::Handled;
     }
-    if (key == KEY_DELETE) {
+    if (key == ui::LIST_KEY_DELETE) {
       erase(state);
       return ui::ListKey::Handled;
     }

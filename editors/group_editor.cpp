@@ -33,10 +33,6 @@ namespace editors {
 
 namespace {
 
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_DELETE = 83;  // Delete, and "S"
-
 constexpr const char* GROUP_PROMPT = "S<A>ve groupe <L>oad groupe <C>hange name <Enter> Select <DEL>";
 constexpr const char* FILE_PROMPT = "Arrow keys to choice [ENTER] to valid [ESC] cancel";
 
@@ -161,7 +157,7 @@ ui::ListKey group_key(views::Workspace& m, ui::ListWindowState& state, int key) 
     case 'c':
       rename(m, group);
       return ui::ListKey::Handled;
-    case KEY_DELETE:
+    case ui::LIST_KEY_DELETE:
       if (erase(m, group)) refill_groups(m, state);
       return ui::ListKey::Handled;
     default:
@@ -177,8 +173,9 @@ void back_to_groups(views::Workspace& m, ui::ListWindowState& state) {
 }
 
 ui::ListKey file_key(views::Workspace& m, ui::ListWindowState& state, int key) {
-  if (key != KEY_ENTER && key != KEY_ESCAPE) return ui::ListKey::Unhandled;
-  if (key == KEY_ENTER) files::load_group_file(m, in_vxd(m, m.choices.text(state.selection)), state.remembered_group);
+  if (key != ui::LIST_KEY_ENTER && key != ui::LIST_KEY_ESCAPE) return ui::ListKey::Unhandled;
+  if (key == ui::LIST_KEY_ENTER)
+    files::load_group_file(m, in_vxd(m, m.choices.text(state.selection)), state.remembered_group);
   back_to_groups(m, state);
   return ui::ListKey::Handled;
 }

@@ -30,24 +30,11 @@ class CsgEditorTest : public ModellerTest {
     m->paths.set(model::TEMP_PATH, "TEMP");  // the frame files of a shape delete
     make_directory("TEMP");
   }
-  // The group's bytes up to its 0 byte, which is left out.
-  Bytes list() const {
-    Bytes out;
-    for (uint8_t b : m->scene.groups[G].list) {
-      if (b == 0) break;
-      out.push_back(b);
-    }
-    return out;
-  }
   // Runs the editor with the keys, then Escape (or until the script runs out).
   void edit(std::initializer_list<uint16_t> keys, bool then_escape = true) {
     for (uint16_t k : keys) t.backend.key(k);
     if (then_escape) t.backend.key(KEY_ESCAPE);
     run([&] { editors::edit_csg(*m, G); });
-  }
-  bool seen(const std::string& message) const {
-    const auto& s = t.backend.status_seen;
-    return std::find(s.begin(), s.end(), message) != s.end();
   }
 };
 
@@ -61,13 +48,13 @@ TEST_F(CsgEditorTest, EachKeyInsertsItsMarkerBeforeTheSelectedEntry) {
     SCOPED_TRACE(c.key);
     set_list(G, {4, 5});
     edit({c.key});
-    EXPECT_EQ(list(), (Bytes{c.marker, 4, 5, 215}));
+    EXPECT_EQ(list_bytes(G), (Bytes{c.marker, 4, 5, 215}));
   }
   // On the end marker it goes before it; the entries are rebuilt at once, so
   // End then finds the new last entry.
   set_list(G, {4, 5});
   edit({'D', KEY_END, 'E', KEY_END, 'B'});
-  EXPECT_EQ(list(), (Bytes{201, 4, 5, 210, 214, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{201, 4, 5, 210, 214, 215}));
   EXPECT_STREQ(m->choices.text(0),
                "-- \xFB"
                "Difference");
@@ -81,9 +68,9 @@ TEST_F(CsgEditorTest, AFullListRefusesTheMarker) {
   for (int i = 0; i < 148; ++i) bytes[static_cast<std::size_t>(i)] = 4;
   bytes[148] = 215;
   bytes[149] = 0;
-  const Bytes before = list();
+  const Bytes before = list_bytes(G);
   edit({'D'}, false);
-  EXPECT_EQ(list(), before);
+  EXPECT_EQ(list_bytes(G), before);
   EXPECT_EQ(status(), "Ginsert error");  // over "Groupe List Full", waiting for its key
 }
 
@@ -92,18 +79,18 @@ TEST_F(CsgEditorTest, LeavingAnUnbalancedStructureShowsItsLevelAndLeavesTheList)
   t.backend.key(KEY_ENTER);
   run([&] { editors::edit_csg(*m, G); });
   EXPECT_EQ(status(), "CSG Structure level 1 Error in Groupe Cuts (Kit a key)");  // waiting for its key
-  EXPECT_EQ(list(), (Bytes{201, 4, 5, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{201, 4, 5, 215}));
 
   // The key read, the editor is gone: the next key is no editor key.
   t.backend.key(KEY_ENTER).key('D');
   run([&] { editors::edit_csg(*m, G); });
-  EXPECT_EQ(list(), (Bytes{201, 4, 5, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{201, 4, 5, 215}));
 
   set_list(G, {201, 4, 5, 210});
   t.backend.status_seen.clear();
   edit({KEY_DOWN});
-  EXPECT_FALSE(seen("CSG Structure level 0 Error in Groupe Cuts (Kit a key)"));
-  EXPECT_TRUE(seen("<D>iff in<T>er <U>nion  <E>ndcsg end<B>lob <DEL> <M>ove"));
+  EXPECT_FALSE(status_shown("CSG Structure level 0 Error in Groupe Cuts (Kit a key)"));
+  EXPECT_TRUE(status_shown("<D>iff in<T>er <U>nion  <E>ndcsg end<B>lob <DEL> <M>ove"));
 
   set_list(G, {4, 5, 210});
   edit({});
@@ -118,19 +105,19 @@ TEST_F(CsgEditorTest, DeletingAMarkerAsksAndTakesOnlyTheMarker) {
   for (uint16_t no : {uint16_t('n'), uint16_t(KEY_ENTER), uint16_t(KEY_DELETE)}) {
     set_list(G, {201, 4, 5, 210});
     edit({KEY_DELETE, no});
-    EXPECT_EQ(list(), (Bytes{201, 4, 5, 210, 215})) << no;
+    EXPECT_EQ(list_bytes(G), (Bytes{201, 4, 5, 210, 215})) << no;
   }
   for (uint16_t yes : {uint16_t('y'), uint16_t('Y')}) {
     set_list(G, {201, 4, 5, 210});
     edit({KEY_DELETE, yes});
-    EXPECT_EQ(list(), (Bytes{4, 5, 210, 215}));
+    EXPECT_EQ(list_bytes(G), (Bytes{4, 5, 210, 215}));
     EXPECT_EQ(m->scene.shape_count, 7);
   }
   // The end marker is never deleted, and nothing is asked.
   t.backend.status_seen.clear();
   edit({KEY_END, KEY_DELETE, 'y'});
-  EXPECT_EQ(list(), (Bytes{4, 5, 210, 215}));
-  EXPECT_FALSE(seen("Delete the CSG structure <Y> [<N>]"));
+  EXPECT_EQ(list_bytes(G), (Bytes{4, 5, 210, 215}));
+  EXPECT_FALSE(status_shown("Delete the CSG structure <Y> [<N>]"));
 }
 
 TEST_F(CsgEditorTest, DeletingAShapeTakesItOutOfTheSceneAndEveryList) {
@@ -140,11 +127,11 @@ TEST_F(CsgEditorTest, DeletingAShapeTakesItOutOfTheSceneAndEveryList) {
   EXPECT_EQ(status(), "Delete shape 5 Shape5 <Y> [<N>]");
 
   edit({KEY_DOWN, KEY_DOWN, KEY_DELETE, 'n'});
-  EXPECT_EQ(list(), (Bytes{201, 4, 5, 6, 210, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{201, 4, 5, 6, 210, 215}));
   EXPECT_EQ(m->scene.shape_count, 7);
 
   edit({KEY_DOWN, KEY_DOWN, KEY_DELETE, 'y'}, false);
-  EXPECT_EQ(list(), (Bytes{201, 4, 5, 210, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{201, 4, 5, 210, 215}));
   EXPECT_EQ(m->scene.groups[3].list[0], 5);
   EXPECT_EQ(m->scene.groups[3].list[1], 215);
   EXPECT_EQ(m->scene.shape_count, 6);
@@ -160,15 +147,15 @@ TEST_F(CsgEditorTest, MoveTakesTheEntryOfTheFirstMToThePlaceOfTheSecond) {
   // The key after the first M is consumed: here a Down that moves nothing.
   set_list(G, {4, 5, 6});
   edit({'M', KEY_DOWN, KEY_DOWN, KEY_DOWN, 'm'});
-  EXPECT_EQ(list(), (Bytes{5, 4, 6, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{5, 4, 6, 215}));
 
   set_list(G, {4, 5, 6});
   edit({KEY_DOWN, KEY_DOWN, 'M', 'x', 'M'});  // moved onto itself
-  EXPECT_EQ(list(), (Bytes{4, 5, 6, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{4, 5, 6, 215}));
 
   set_list(G, {4, 5, 6});
   edit({KEY_DOWN, KEY_DOWN, 'M', 'x', 'H', 'H', 'M'});
-  EXPECT_EQ(list(), (Bytes{6, 4, 5, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{6, 4, 5, 215}));
 }
 
 // The end marker stays the end: moving it copied it before the entries.
@@ -176,14 +163,14 @@ TEST_F(CsgEditorTest, TheEndMarkerDoesNotMove) {
   set_list(G, {4, 5});
   t.backend.status_seen.clear();
   edit({KEY_END, 'M', 'H', 'H', 'M', 'x'});
-  EXPECT_EQ(list(), (Bytes{4, 5, 215}));
+  EXPECT_EQ(list_bytes(G), (Bytes{4, 5, 215}));
 }
 
 TEST_F(CsgEditorTest, TheMasterGroupOpensAfterItsWarning) {
   set_list(0, {1, 2});
   t.backend.key('D').key(KEY_ESCAPE);
   run([&] { editors::edit_csg(*m, 0); });
-  EXPECT_TRUE(seen("Master Groupe No modification available"));
+  EXPECT_TRUE(status_shown("Master Groupe No modification available"));
   EXPECT_EQ(m->scene.groups[0].list[0], 201);
 }
 

@@ -42,18 +42,6 @@ class GroupEditorTest : public ModellerTest {
   void down(int n) {
     for (int i = 0; i < n; ++i) t.backend.key(KEY_DOWN);
   }
-  Bytes list(int group) const {
-    Bytes out;
-    for (uint8_t b : m->scene.groups[static_cast<std::size_t>(group)].list) {
-      if (b == 0) break;
-      out.push_back(b);
-    }
-    return out;
-  }
-  bool seen(const std::string& message) const {
-    const auto& s = t.backend.status_seen;
-    return std::find(s.begin(), s.end(), message) != s.end();
-  }
 };
 
 TEST_F(GroupEditorTest, SavedAndLoadedIntoAnotherGroupThroughTheFileChoice) {
@@ -86,7 +74,7 @@ TEST_F(GroupEditorTest, SavedAndLoadedIntoAnotherGroupThroughTheFileChoice) {
   t.backend.key(KEY_ENTER);
   edit("\n", false);  // Enter again chooses the group the load was for
   EXPECT_EQ(m->scene.shape_count, 4);
-  EXPECT_EQ(list(4), (Bytes{201, 3, 4, 210, 215}));
+  EXPECT_EQ(list_bytes(4), (Bytes{201, 3, 4, 210, 215}));
   EXPECT_STREQ(m->scene.groups[4].name, "Wheel");
   EXPECT_EQ(m->scene.current_group, 4);
   EXPECT_EQ(m->scene.active_shape, 3);  // the chooser's first shape of the group
@@ -98,7 +86,7 @@ TEST_F(GroupEditorTest, SavedAndLoadedIntoAnotherGroupThroughTheFileChoice) {
   t.backend.key('l');
   if (first != "wheel.pob") t.backend.key(KEY_DOWN);
   edit("\n\n");
-  EXPECT_TRUE(seen("Groupe no Empty (Press a Key)"));
+  EXPECT_TRUE(status_shown("Groupe no Empty (Press a Key)"));
   EXPECT_EQ(m->scene.shape_count, 4);
   edit(std::string("L") + '\x1b');
   EXPECT_EQ(m->scene.shape_count, 4);
@@ -106,7 +94,7 @@ TEST_F(GroupEditorTest, SavedAndLoadedIntoAnotherGroupThroughTheFileChoice) {
 
 TEST_F(GroupEditorTest, LoadWithoutGroupFilesSaysSo) {
   edit("L");
-  EXPECT_TRUE(seen("VXD\\*.pob No found"));
+  EXPECT_TRUE(status_shown("VXD\\*.pob No found"));
 }
 
 TEST_F(GroupEditorTest, RenameTakesOnlyNamesPovRayCanDeclare) {
@@ -133,8 +121,8 @@ TEST_F(GroupEditorTest, RenameTakesOnlyNamesPovRayCanDeclare) {
     t.backend.status_seen.clear();
     edit(std::string(c.typed) + "\n" + (c.message ? "x" : ""));
     EXPECT_STREQ(m->scene.groups[3].name, c.name);
-    if (c.message) EXPECT_TRUE(seen(c.message));
-    EXPECT_TRUE(seen("Input the new groupe name (Alpha only No blank):"));
+    if (c.message) EXPECT_TRUE(status_shown(c.message));
+    EXPECT_TRUE(status_shown("Input the new groupe name (Alpha only No blank):"));
   }
   // "No" (Escape, or an empty answer) gives the group its "GR" name back,
   // and the entry shows the bare name.
@@ -171,9 +159,9 @@ TEST_F(GroupEditorTest, DeletingAGroupTakesItsShapesAndInstancesAndRedrawsTheGro
   EXPECT_EQ(m->scene.shape_count, 2);
   EXPECT_STREQ(shape(1).name, "C1");
   EXPECT_STREQ(shape(2).name, "D1");
-  EXPECT_EQ(list(1), (Bytes{1, 2, 215}));
-  EXPECT_EQ(list(0), (Bytes{215}));
-  EXPECT_EQ(list(2), (Bytes{215}));
+  EXPECT_EQ(list_bytes(1), (Bytes{1, 2, 215}));
+  EXPECT_EQ(list_bytes(0), (Bytes{215}));
+  EXPECT_EQ(list_bytes(2), (Bytes{215}));
   EXPECT_STREQ(m->scene.groups[2].name, "GR2");
   EXPECT_EQ(m->scene.current_group, 1);  // the last group drawn
   EXPECT_STREQ(m->choices.text(2), "2<0>GR2");
@@ -181,7 +169,7 @@ TEST_F(GroupEditorTest, DeletingAGroupTakesItsShapesAndInstancesAndRedrawsTheGro
 
   t.backend.status_seen.clear();
   edit("\x53y");
-  EXPECT_TRUE(seen("Master groupe no delete function available"));
+  EXPECT_TRUE(status_shown("Master groupe no delete function available"));
   EXPECT_EQ(m->scene.shape_count, 2);
 }
 
@@ -192,7 +180,7 @@ TEST_F(GroupEditorTest, EnterChoosesTheGroupAsTheGroupLabelDoes) {
   EXPECT_EQ(m->scene.current_group, 2);
   EXPECT_EQ(m->scene.active_shape, 1);
   EXPECT_STREQ(m->icons[111].label, "GR2");
-  EXPECT_TRUE(seen("S<A>ve groupe <L>oad groupe <C>hange name <Enter> Select <DEL>"));
+  EXPECT_TRUE(status_shown("S<A>ve groupe <L>oad groupe <C>hange name <Enter> Select <DEL>"));
 }
 
 }  // namespace

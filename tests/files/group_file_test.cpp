@@ -41,18 +41,6 @@ class GroupFileTest : public ModellerTest {
     // Answers every "(Press a key)" of a test.
     t.backend.end_when_done = true;
   }
-  Bytes list(int group) const {
-    Bytes out;
-    for (uint8_t b : m->scene.groups[static_cast<std::size_t>(group)].list) {
-      if (b == 0) break;
-      out.push_back(b);
-    }
-    return out;
-  }
-  bool seen(const std::string& message) const {
-    const auto& s = t.backend.status_seen;
-    return std::find(s.begin(), s.end(), message) != s.end();
-  }
   std::string seen_all() const {
     std::string all;
     for (const std::string& s : t.backend.status_seen) all += "[" + s + "] ";
@@ -132,8 +120,8 @@ TEST_F(GroupFileTest, SavedByteForByte) {
   const std::string bytes = read_file("VXD/grp.pob");
   EXPECT_EQ(unix_lines(bytes), expected);
   EXPECT_NE(bytes.find("VEXAV060\r\n"), std::string::npos);
-  EXPECT_TRUE(seen("Save the Groupe 2 : VXD\\grp.pob"));
-  EXPECT_TRUE(seen("NB obj 2 nb triangle 2"));
+  EXPECT_TRUE(status_shown("Save the Groupe 2 : VXD\\grp.pob"));
+  EXPECT_TRUE(status_shown("NB obj 2 nb triangle 2"));
 }
 
 TEST_F(GroupFileTest, SavesThatAreRefusedOrFailKeepTheOldFile) {
@@ -141,12 +129,12 @@ TEST_F(GroupFileTest, SavesThatAreRefusedOrFailKeepTheOldFile) {
   write_file("VXD/grp.pob", "old");
   set_list(2, {201, 210});
   EXPECT_EQ(save(2), -1);
-  EXPECT_TRUE(seen("Groupe 2 is Empty no save (Press a key)")) << seen_all();
+  EXPECT_TRUE(status_shown("Groupe 2 is Empty no save (Press a key)")) << seen_all();
   EXPECT_EQ(read_file("VXD/grp.pob"), "old");
 
   set_list(2, {1, 9});  // 9 names no shape of the scene
   EXPECT_EQ(save(2), -1);
-  EXPECT_TRUE(seen("Shape 9 of groupe 2 is not in the scene : no save (Press a key)")) << seen_all();
+  EXPECT_TRUE(status_shown("Shape 9 of groupe 2 is not in the scene : no save (Press a key)")) << seen_all();
   EXPECT_EQ(read_file("VXD/grp.pob"), "old");
 
   set_list(2, {1});
@@ -154,11 +142,11 @@ TEST_F(GroupFileTest, SavesThatAreRefusedOrFailKeepTheOldFile) {
     FileSizeLimit full(100);
     EXPECT_EQ(save(2), -1);
   }
-  EXPECT_TRUE(seen("File generation error (Press a key)")) << seen_all();
+  EXPECT_TRUE(status_shown("File generation error (Press a key)")) << seen_all();
   EXPECT_EQ(read_file("VXD/grp.pob"), "old");
 
   EXPECT_EQ(save(2, "NOWHERE\\grp"), -1);
-  EXPECT_TRUE(seen("NOWHERE\\grp.pob open error")) << seen_all();
+  EXPECT_TRUE(status_shown("NOWHERE\\grp.pob open error")) << seen_all();
 }
 
 TEST_F(GroupFileTest, LoadedAfterTheSceneRenumberedAndRenamed) {
@@ -176,7 +164,7 @@ TEST_F(GroupFileTest, LoadedAfterTheSceneRenumberedAndRenamed) {
   const uint16_t triangles = m->scene.triangle_count;
   EXPECT_EQ(load(5), 0);
   EXPECT_EQ(m->scene.shape_count, 12);
-  EXPECT_EQ(list(5), (Bytes{201, 11, 12, 210, 215}));
+  EXPECT_EQ(list_bytes(5), (Bytes{201, 11, 12, 210, 215}));
   EXPECT_STREQ(m->scene.groups[5].name, "GR3");
   EXPECT_STREQ(shape(11).name, "Sphe42");
   EXPECT_STREQ(shape(12).name, "tower");  // an extra shape keeps its name
@@ -191,8 +179,8 @@ TEST_F(GroupFileTest, LoadedAfterTheSceneRenumberedAndRenamed) {
   EXPECT_EQ(m->scene.triangle_count, triangles + 2);
   EXPECT_EQ(model::triangle_at(m->scene.store, triangles).v, model::triangle_at(m->scene.store, 2).v);
   EXPECT_EQ(m->scene.active_shape, 12);
-  EXPECT_TRUE(seen("Groupe 5 GR3 shape 3 assign to 11")) << seen_all();
-  EXPECT_TRUE(seen("Groupe 5 GR3 shape 7 assign to 12")) << seen_all();
+  EXPECT_TRUE(status_shown("Groupe 5 GR3 shape 3 assign to 11")) << seen_all();
+  EXPECT_TRUE(status_shown("Groupe 5 GR3 shape 7 assign to 12")) << seen_all();
 }
 
 TEST_F(GroupFileTest, LoadingIntoAGroupWithEntriesIsRefused) {
@@ -201,7 +189,7 @@ TEST_F(GroupFileTest, LoadingIntoAGroupWithEntriesIsRefused) {
   set_list(4, {1});
   const std::string before = snapshot(m->scene);
   EXPECT_EQ(load(4), -1);
-  EXPECT_TRUE(seen("Groupe no Empty (Press a Key)"));
+  EXPECT_TRUE(status_shown("Groupe no Empty (Press a Key)"));
   EXPECT_EQ(snapshot(m->scene), before);
   // A list of the end marker alone, or of nothing at all, is empty.
   m->scene.groups[4].list.fill(0);
@@ -276,7 +264,7 @@ TEST_F(GroupFileTest, DamagedValuesAreRefusedWithTheSceneAsItWas) {
     t.backend.status_seen.clear();
     EXPECT_EQ(load(5, "VXD\\bad.pob"), -1);
     EXPECT_EQ(snapshot(m->scene), before);
-    EXPECT_TRUE(seen(c.message)) << seen_all();
+    EXPECT_TRUE(status_shown(c.message)) << seen_all();
   }
 
   // A list that never reaches its 0 byte.
@@ -287,7 +275,7 @@ TEST_F(GroupFileTest, DamagedValuesAreRefusedWithTheSceneAsItWas) {
   write_lines(lines);
   const std::string before = snapshot(m->scene);
   EXPECT_EQ(load(5, "VXD\\bad.pob"), -1);
-  EXPECT_TRUE(seen(bad_list)) << seen_all();
+  EXPECT_TRUE(status_shown(bad_list)) << seen_all();
   EXPECT_EQ(snapshot(m->scene), before);
 
   // Lines the reader takes: blank lines at the end, twelve numbers with the
@@ -312,7 +300,7 @@ TEST_F(GroupFileTest, TheStoreFullRefusesTheWholeFile) {
   m->scene.triangle_count = static_cast<uint16_t>(m->scene.triangle_capacity() - 2);
   const std::string before = snapshot(m->scene);
   EXPECT_EQ(load(5, "VXD\\bad.pob"), -1);
-  EXPECT_TRUE(seen("Maximun number of triangle : 1200")) << seen_all();
+  EXPECT_TRUE(status_shown("Maximun number of triangle : 1200")) << seen_all();
   EXPECT_EQ(snapshot(m->scene), before);
   // Two triangles fit.
   lines.erase(lines.begin() + 36);
@@ -328,7 +316,7 @@ TEST_F(GroupFileTest, TrianglesReachingTheCacheHalfTurnTheFastDrawingOff) {
   m->scene.triangle_count = static_cast<uint16_t>(m->scene.fastdraw_threshold - 1);
   EXPECT_EQ(load(5), 0);
   EXPECT_EQ(m->scene.fastdraw_enabled, 0);
-  EXPECT_TRUE(seen("Fastdraw mode disable"));
+  EXPECT_TRUE(status_shown("Fastdraw mode disable"));
 }
 
 }  // namespace
