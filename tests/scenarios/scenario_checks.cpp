@@ -23,6 +23,7 @@ std::optional<std::string> shape_field(const model::Shape& s, const std::string&
   if (field == "kind") return number(s.kind);
   if (field == "group") return number(s.group);
   if (field == "colour_index") return number(s.colour_index);
+  if (field == "orbital") return number(s.orbital);
   if (field == "rotation_x") return number(s.rotation_x);
   if (field == "rotation_y") return number(s.rotation_y);
   if (field == "rotation_z") return number(s.rotation_z);
@@ -91,6 +92,8 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near" || check.kind == "same") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);
       if (ok && check.kind == "near" && !(fields >> check.tolerance)) check.tolerance = 1e-4;
+    } else if (check.kind == "ring") {
+      ok = static_cast<bool>(fields >> check.expected >> check.least);
     } else if (check.kind == "text") {
       ok = static_cast<bool>(fields >> check.row >> check.column);
       std::getline(fields, check.expected);

@@ -16,12 +16,16 @@
 //   render NAME              POV-Ray (+MV1.0) renders the file NAME of the
 //                            working folder, and an object covers the
 //                            picture's centre (skipped without povray)
+//   ring NAME N              POV-Ray (+MV1.0) renders NAME as N separate
+//                            objects spread evenly around the picture's
+//                            centre, which they leave uncovered (skipped
+//                            without povray)
 //
 // NAME is one of shape_count, active_shape, zoom, iso_angle, view_mode,
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,
 // current_group, group_shape_step, pan.x, pan.y, pan.z, label.SLOT,
 // state.SLOT, colour.SLOT, or shape.SLOT.FIELD with FIELD one of name, kind,
-// group, colour_index, rotation_x .. rotation_z, scale_x .. scale_z,
+// group, colour_index, orbital, rotation_x .. rotation_z, scale_x .. scale_z,
 // translation_x .. translation_z, first_triangle, end_triangle.
 #pragma once
 

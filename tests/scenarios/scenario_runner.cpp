@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "scenario_checks.h"
 #include "shell/modeller.h"
 #include "shell/program.h"
+#include "tests/pov/render_support.h"
 
 namespace {
 
@@ -106,6 +109,34 @@ std::optional<std::string> centre_is_covered(const std::string& pov, bool& cover
   return std::nullopt;
 }
 
+// The objects of the render of `pov` in `folder` (+MV1.0, flat): `count` of
+// them, around the centre of the picture (the camera looks at the origin),
+// no two neighbours much further apart than the others, the centre itself
+// uncovered.
+void expect_ring(const fs::path& folder, const std::string& pov, long count) {
+  const std::string name = fs::path(pov).replace_extension().string();
+  const tests::Render r = tests::render(folder.string(), name);
+  ASSERT_TRUE(r.ok()) << r.log;
+  const tests::Picture& p = r.picture;
+  std::vector<tests::Silhouette> objects;
+  for (const tests::Silhouette& s : tests::regions(p))
+    if (s.count >= 4) objects.push_back(s);  // a lone pixel of an edge is no object
+  ASSERT_EQ(static_cast<long>(objects.size()), count);
+  EXPECT_EQ(p.at(p.width / 2, p.height / 2), p.at(0, 0)) << "the centre is covered";
+  float mx = 0, my = 0;
+  for (const tests::Silhouette& s : objects) mx += s.cx / count, my += s.cy / count;
+  EXPECT_NEAR(mx, p.width / 2.0f, p.width * 0.05f);
+  EXPECT_NEAR(my, p.height / 2.0f, p.height * 0.1f);
+  std::vector<float> angles;
+  for (const tests::Silhouette& s : objects) angles.push_back(std::atan2(s.cy - my, s.cx - mx));
+  std::sort(angles.begin(), angles.end());
+  const float even = 2 * static_cast<float>(M_PI) / count;
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    const float gap = i + 1 < angles.size() ? angles[i + 1] - angles[i] : angles[0] + 2 * M_PI - angles[i];
+    EXPECT_LT(gap, 1.5f * even) << "after the object at angle " << angles[i];
+  }
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, RunsAndChecks) {
@@ -169,6 +200,13 @@ TEST_P(Scenario, RunsAndChecks) {
       EXPECT_FALSE(failure) << "line " << c.line << ": " << failure.value_or("");
       EXPECT_TRUE(covered) << "line " << c.line << ": nothing at the centre of the picture of " << c.expected;
     }
+  }
+  for (const scenario::Check& c : checks) {
+    if (c.kind != "ring" || !povray_installed()) continue;
+    SCOPED_TRACE("line " + std::to_string(c.line));
+    expect_ring(work, c.expected, c.least);
+    const fs::path ppm = work / fs::path(c.expected).replace_extension(".ppm");
+    if (fs::exists(ppm)) fs::copy_file(ppm, shots / ppm.filename(), fs::copy_options::overwrite_existing);
   }
   if (status == 0) EXPECT_TRUE(backend.evaluated) << "the script did not run out";
   for (const std::string& failure : backend.failures) ADD_FAILURE() << failure;
