@@ -122,6 +122,8 @@ int delete_shape(views::Workspace& m, uint16_t slot, bool without_question) {
   follow_slot(scene.reference_shape, slot);
   close_slot_gap(scene, slot, removed, gone_end);
 
+  // Deliberate: the vacated last slot keeps the values of the shape that was
+  // last; the copies start from cleared fields instead (tools/shape_copy.h).
   --scene.shape_count;
   m.frames.recorded_shape_count = scene.shape_count;
   scene.active_shape = slot > scene.shape_count ? scene.shape_count : slot;

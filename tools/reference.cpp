@@ -9,6 +9,7 @@
 #include "tools/reference.h"
 
 #include "tools/mouse_poll.h"
+#include "tools/panel_buttons.h"
 #include "ui/buttons.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
@@ -22,14 +23,10 @@ namespace {
 constexpr int ROTATION_BUTTON = 67;
 constexpr int OK = 146, CANCEL = 147;
 
-struct AxisButton {
-  int slot, x1, y1, x2, y2;
-  const char* label;
-};
-constexpr AxisButton AXES[] = {
-    {138, 112, 368, 127, 383, "X"},
-    {139, 127, 368, 142, 383, "Y"},
-    {140, 142, 368, 157, 383, "Z"},
+constexpr PanelButton AXES[] = {
+    {138, 112, 368, 127, 383, 2, "X"},
+    {139, 127, 368, 142, 383, 2, "Y"},
+    {140, 142, 368, 157, 383, 2, "Z"},
 };
 
 // The check of centring and alignment: false, after the message, without a
@@ -47,9 +44,9 @@ bool reference_ready(views::Workspace& m) {
 
 void draw_active_shape(views::Workspace& m) { views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], m.scene.active_shape); }
 
-void set_panel_buttons(views::Workspace& m, uint16_t state) {
-  for (const AxisButton& a : AXES) m.icons[a.slot].state = state;
-  m.icons[OK].state = m.icons[CANCEL].state = state;
+void hide_panel(views::Workspace& m) {
+  hide_panel_buttons(m, AXES);
+  m.icons[OK].state = m.icons[CANCEL].state = ui::BUTTON_INACTIVE;
 }
 
 void copy_axes(model::Scene& scene, const bool (&selected)[3], bool rotation) {
@@ -99,11 +96,11 @@ void align_with_reference(views::Workspace& m, int button) {
     m.vga.set_colour(14);
     m.vga.rectangle(platform::Fill::Border, 67, 336, 207, 416);
   }
-  for (const AxisButton& a : AXES)
-    ui::place_button(m.icons[a.slot], a.x1, a.y1, a.x2, a.y2, 2, a.slot, ui::BUTTON_ACTIVE, a.label);
-  set_panel_buttons(m, ui::BUTTON_ACTIVE);
-  for (int slot : {AXES[0].slot, AXES[1].slot, AXES[2].slot, OK, CANCEL})
+  show_panel_buttons(m, AXES);
+  for (int slot : {OK, CANCEL}) {
+    m.icons[slot].state = ui::BUTTON_ACTIVE;
     ui::draw_button(m, m.icons[slot], ui::BUTTON_RAISED);
+  }
 
   bool selected[3] = {false, false, false};
   MousePoll mouse(m);
@@ -117,12 +114,12 @@ void align_with_reference(views::Workspace& m, int button) {
     }
     if (ui::hit_button(m.icons[OK], mouse.x, mouse.y) != -1) {
       copy_axes(m.scene, selected, button == ROTATION_BUTTON);
-      set_panel_buttons(m, ui::BUTTON_INACTIVE);
+      hide_panel(m);
       draw_active_shape(m);
       return;
     }
     if (ui::hit_button(m.icons[CANCEL], mouse.x, mouse.y) != -1) {
-      set_panel_buttons(m, ui::BUTTON_INACTIVE);
+      hide_panel(m);
       return;
     }
   }
