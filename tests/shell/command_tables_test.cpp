@@ -32,8 +32,6 @@ constexpr Unbuilt UNBUILT[] = {
     {Row::LOAD_SCENE, 31, 1, false},
     {Row::GROUP_EDITOR, 64, 1, false},
     {Row::CSG_STRUCTURE, 63, 1, false},
-    {Row::PROFILE, 24, 1, false},
-    {Row::PROFILE, 24, 2, false},
     {Row::MIRROR, 137, 1, false},
     {Row::DUPLICATE, 32, 1, false},
     {Row::COLOUR_EDITOR, 23, 2, false},
