@@ -5,7 +5,8 @@
 // Faithful: the colour index is taken twice (so with the automatic colour on
 // the shape is two steps on), the extrusion files its group at the start and
 // the sweep whitens its colours there, the bands' outlines use colour 6 and
-// the pan-free view centre. Guarded: a store that fills up during a
+// the pan-free view centre. Mended: both triangles of a band turn the same
+// way, so a swept or extruded mesh smooths in vexa2pov. Guarded: a store that fills up during a
 // generation stops it and says so once the shape is finished with the
 // triangles made so far (it used to drop the remaining bands silently); a
 // full table now stays on the status line for a second, since the redraw
@@ -68,7 +69,10 @@ bool NewMesh::start(Generation generation) {
 void NewMesh::add_bands(std::span<const model::Point3> previous, std::span<const model::Point3> current) {
   for (std::size_t k = 0; k + 1 < previous.size() && !store_full_; ++k) {
     append(previous[k], current[k + 1], previous[k + 1]);
-    append(previous[k], current[k + 1], current[k]);
+    // The second triangle turns the same way as the first: given as (k,
+    // k + 1 current, k current) it faced the other way, and the converter,
+    // which smooths only faces that point alike, left every band faceted.
+    append(previous[k], current[k], current[k + 1]);
   }
 }
 

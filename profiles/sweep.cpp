@@ -3,11 +3,13 @@
 //
 // Faithful: the running scale, translation and X and Z angles change before
 // each ring is made, so the first step already turns by twice the X and Z
-// steps; a running scale never goes below 0; the last Y angle is cut to the
-// end angle. Guarded: every angle is brought into the tables' 0..360 before
-// the rotation, and the cut to the end angle is made on the running angle
-// itself, so a sweep that passes 360 (a negative start, or an end above 360)
-// puts every ring at its own angle and ends exactly at the end angle.
+// steps; a running scale never goes below 0; the last step's angle is cut to
+// the end angle. Mended: every angle is reduced into 0..359 before the
+// rotation and the cut is made on the running angle itself, so a sweep that
+// passes 360 (a negative start, or an end above 360) puts every ring at its
+// own angle and ends exactly at the end angle; and a whole turn closes, since
+// the tables' entry for 360 is not quite the identity and left a seam that
+// the converter could not smooth across.
 #include "profiles/sweep.h"
 
 #include <algorithm>
@@ -22,8 +24,6 @@ model::Point3 scaled(model::Point3 p, model::Point3 s) { return {p.x * s.x, p.y 
 model::Point3 moved(model::Point3 p, model::Point3 t) { return {p.x + t.x, p.y + t.y, p.z + t.z}; }
 
 }  // namespace
-
-int table_angle(int degrees) { return degrees >= 0 && degrees <= 360 ? degrees : model::reduce_angle(degrees); }
 
 void extrusion_rings(const PanelValues& values, std::span<const model::Point3> dots, std::span<model::Point3> previous,
                      std::span<model::Point3> current) {
@@ -47,13 +47,14 @@ Sweep::Sweep(const PanelValues& values, std::span<const model::Point3> dots, std
       angle_(values.start_angle),
       rx_(values.step_x),
       rz_(values.step_z),
-      y_angle_(values.start_angle % 360) {
+      y_angle_(values.start_angle) {
   steps_ = step_ != 0 ? static_cast<float>(end_ - angle_) / static_cast<float>(step_) : 1.0f;
   const model::Point3 s = values.scale_end, t = values.trans_end;
   scale_change_ = {(s.x - 1.0f) / steps_, (s.y - 1.0f) / steps_, (s.z - 1.0f) / steps_};
   translation_change_ = {t.x / steps_, t.y / steps_, t.z / steps_};
   for (std::size_t k = 0; k < dots_.size(); ++k)
-    current_[k] = model::rotate_point(dots_[k], table_angle(rx_), table_angle(y_angle_), table_angle(rz_));
+    current_[k] = model::rotate_point(dots_[k], model::reduce_angle(rx_), model::reduce_angle(y_angle_),
+                                      model::reduce_angle(rz_));
 }
 
 bool Sweep::next_ring() {
@@ -64,8 +65,8 @@ bool Sweep::next_ring() {
   }
   rx_ = (rx_ + step_x_) % 360;
   rz_ = (rz_ + step_z_) % 360;
-  y_angle_ = table_angle(std::min(angle_ + step_, end_));
-  make_ring(scale_, translation_, table_angle(rx_), y_angle_, table_angle(rz_));
+  y_angle_ = std::min(angle_ + step_, end_);
+  make_ring(scale_, translation_, model::reduce_angle(rx_), model::reduce_angle(y_angle_), model::reduce_angle(rz_));
   angle_ += step_;
   return true;
 }

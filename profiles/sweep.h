@@ -41,7 +41,8 @@ class Sweep {
 
   // The number of steps, a real division: (end - start) / step.
   float steps() const { return steps_; }
-  // The Y angle of the current ring, as it was handed to the rotation.
+  // The Y angle of the current ring's step (the rotation takes it reduced
+  // into 0..359).
   int y_angle() const { return y_angle_; }
 
  private:
@@ -56,9 +57,5 @@ class Sweep {
   model::Point3 scale_change_, translation_change_;
   model::Point3 scale_{1.0f, 1.0f, 1.0f}, translation_{0.0f, 0.0f, 0.0f};
 };
-
-// An angle as the rotation tables take it: 0..360 as it is (360 is an entry
-// of its own), any other reduced into 0..359.
-int table_angle(int degrees);
 
 }  // namespace profiles

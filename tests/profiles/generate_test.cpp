@@ -97,6 +97,18 @@ TEST_F(ProfileTest, ThreeDotsExtrudedWithTheDefaultsGiveFourTrianglesAHundredDee
   EXPECT_EQ(shape(1).scale_x, 1.0f);
   EXPECT_FALSE(panel_open());
   EXPECT_EQ(m->icons.view_area_slot, ui::SLOT_SINGLE_WINDOW);
+  // Both triangles of a band turn the same way, so the converter smooths
+  // across them.
+  auto normal = [&](int t) {
+    const auto& v = model::triangle_at(m->scene.store, static_cast<unsigned>(t)).v;
+    const float ux = v[3] - v[0], uy = v[4] - v[1], uz = v[5] - v[2];
+    const float wx = v[6] - v[0], wy = v[7] - v[1], wz = v[8] - v[2];
+    return std::array<float, 3>{uy * wz - uz * wy, uz * wx - ux * wz, ux * wy - uy * wx};
+  };
+  for (int t = shape(1).first_triangle; t < shape(1).end_triangle; t += 2) {
+    const auto a = normal(t), b = normal(t + 1);
+    EXPECT_GT(a[0] * b[0] + a[1] * b[1] + a[2] * b[2], 0.0f) << "band " << t / 2;
+  }
 }
 
 // Five dots swept a whole turn in 20-degree steps: 18 steps of 4 bands.

@@ -48,9 +48,8 @@ TEST(Sweep, TheStepsGoFromTheStartToTheEndAngleAndTheLastIsCut) {
       {"end 0 is read as 360", 0, 0, 20, every(20, 360, 20), 18.0f},
       {"start at the end", 90, 90, 20, {}, 0.0f},
       {"start above the end", 100, 90, 20, {}, -0.5f},
-      // Reduced before the rotation, each ring at its own angle.
-      {"a negative start", -30, 30, 20, {350, 10, 30}, 3.0f},
-      {"past 360 up to an end above it", 350, 400, 20, {10, 30, 40}, 2.5f},
+      {"a negative start", -30, 30, 20, {-10, 10, 30}, 3.0f},
+      {"past 360 up to an end above it", 350, 400, 20, {370, 390, 400}, 2.5f},
   };
   for (const Case& c : cases) {
     PanelValues v;
@@ -58,6 +57,33 @@ TEST(Sweep, TheStepsGoFromTheStartToTheEndAngleAndTheLastIsCut) {
     float steps = 0;
     EXPECT_EQ(y_angles(v, &steps), c.angles) << c.name;
     EXPECT_FLOAT_EQ(steps, c.steps) << c.name;
+  }
+}
+
+// The rings at their steps' angles, reduced into the tables' range: a
+// negative start, a sweep past 360, and a whole turn that closes exactly.
+TEST(Sweep, EveryRingIsWhereItsAngleSaysAndAWholeTurnCloses) {
+  const std::array<Point3, 2> dots{{{1, 0, 0}, {1.5f, 1, 0.5f}}};
+  auto last_rings = [&](int16_t start, int16_t end, std::array<Point3, 2>& first) {
+    PanelValues v;
+    v.start_angle = start, v.end_angle = end;
+    std::array<Point3, 2> previous{}, current{};
+    profiles::Sweep sweep(v, dots, previous, current);
+    first = current;
+    while (sweep.next_ring()) {
+    }
+    return current;
+  };
+  std::array<Point3, 2> first{};
+  std::array<Point3, 2> last = last_rings(-30, 30, first);
+  expect_near(first[1], model::rotate_point(dots[1], 0, 330, 0), "start -30");
+  expect_near(last[1], model::rotate_point(dots[1], 0, 30, 0), "end 30");
+  last = last_rings(350, 400, first);
+  expect_near(last[1], model::rotate_point(dots[1], 0, 40, 0), "end 400");
+  last = last_rings(0, 360, first);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(last[k].x, first[k].x);
+    EXPECT_EQ(last[k].z, first[k].z);
   }
 }
 
@@ -85,7 +111,7 @@ TEST(Sweep, ScaleEndZeroCollapsesTheLastRingOntoTheTranslation) {
   int rings = 0;
   while (sweep.next_ring()) ++rings;
   EXPECT_EQ(rings, 18);
-  for (const Point3& p : current) expect_near(p, model::rotate_point({0, 9, 0}, 0, 360, 0), "collapsed");
+  for (const Point3& p : current) expect_near(p, Point3{0, 9, 0}, "collapsed");
 }
 
 TEST(Sweep, ARunningScaleBelowZeroStopsAtZero) {

@@ -86,8 +86,12 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     check.line = number;
     if (!(fields >> check.kind) || check.kind[0] == '#') continue;
     bool ok = true;
-    if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render") {
+    if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render" ||
+        check.kind == "smooth") {
       ok = static_cast<bool>(fields >> check.expected);
+    } else if (check.kind == "convert") {
+      ok = static_cast<bool>(fields >> check.expected >> check.name);
+      std::getline(fields, check.options);
     } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near" || check.kind == "same") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);
       if (ok && check.kind == "near" && !(fields >> check.tolerance)) check.tolerance = 1e-4;

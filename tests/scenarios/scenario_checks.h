@@ -16,6 +16,14 @@
 //   render NAME              POV-Ray (+MV1.0) renders the file NAME of the
 //                            working folder, and an object covers the
 //                            picture's centre (skipped without povray)
+//   convert SIDE POV [OPTS]  vexa2pov appends the meshes of the side file
+//                            SIDE to the POV file POV, with the options
+//                            OPTS, and ends with status 0
+//   smooth NAME              POV-Ray renders NAME with its lights (+Q3, no
+//                            shadows): the objects' box centres on the
+//                            picture, and no two neighbouring pixels inside
+//                            it differ by a facet's step (skipped without
+//                            povray; convert and smooth without vexa2pov)
 //
 // NAME is one of shape_count, active_shape, zoom, iso_angle, view_mode,
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,
@@ -38,6 +46,7 @@ namespace scenario {
 struct Check {
   int line = 0;
   std::string kind, name, expected;
+  std::string options;  // convert: the converter's options
   double tolerance = 1e-4;
   int row = 0, column = 0;
   int box[4] = {0, 0, 0, 0};  // pixels: x1, y1, x2, y2

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,13 +81,29 @@ fs::path data_dir() {
 
 bool povray_installed() { return std::system("command -v povray >/dev/null 2>&1") == 0; }
 
-// Renders `pov` (in the current folder) flat at 80 x 60 and tells whether the
-// centre pixel differs from the top-left corner, where only the background
-// shows; the reason when it cannot tell.
-std::optional<std::string> centre_is_covered(const std::string& pov, bool& covered) {
+struct Picture {
+  int width = 0, height = 0;
+  std::string rgb;
+  const char* at(int x, int y) const { return rgb.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3; }
+  // Only the background shows in the top-left corner.
+  bool object(int x, int y) const { return std::memcmp(at(x, y), at(0, 0), 3) != 0; }
+  int step(int x, int y, int x2, int y2) const {
+    int most = 0;
+    for (int c = 0; c < 3; ++c)
+      most =
+          std::max(most, std::abs(static_cast<unsigned char>(at(x, y)[c]) - static_cast<unsigned char>(at(x2, y2)[c])));
+    return most;
+  }
+};
+
+// Renders `pov` (in the current folder) at the size and quality into
+// `picture`; the reason when it gives none.
+std::optional<std::string> render_picture(const std::string& pov, int wanted_width, int wanted_height, int quality,
+                                          Picture& picture) {
   const std::string ppm = pov + ".ppm";
-  const std::string command =
-      "povray +I" + pov + " +O" + ppm + " +FP +W80 +H60 -D +MV1.0 +Q0 -GD -GR -GS >" + pov + ".log 2>&1";
+  const std::string command = "povray +I" + pov + " +O" + ppm + " +FP +W" + std::to_string(wanted_width) + " +H" +
+                              std::to_string(wanted_height) + " -D +MV1.0 +Q" + std::to_string(quality) +
+                              " -GD -GR -GS >" + pov + ".log 2>&1";
   if (std::system(command.c_str()) != 0) return "povray failed:\n" + read_file(pov + ".log");
   std::istringstream in(read_file(ppm));
   // The header's fields, past the comment lines POV-Ray puts among them.
@@ -101,10 +119,66 @@ std::optional<std::string> centre_is_covered(const std::string& pov, bool& cover
   std::string pixels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (magic != "P6" || width <= 0 || height <= 0 || pixels.size() < std::size_t(width) * std::size_t(height) * 3)
     return "povray wrote no picture";
-  std::size_t centre = (std::size_t(height / 2) * std::size_t(width) + std::size_t(width / 2)) * 3;
-  covered = pixels.compare(centre, 3, pixels, 0, 3) != 0;
+  picture = {width, height, std::move(pixels)};
   return std::nullopt;
 }
+
+// Renders `pov` flat at 80 x 60 and tells whether the centre pixel differs
+// from the background.
+std::optional<std::string> centre_is_covered(const std::string& pov, bool& covered) {
+  Picture p;
+  if (std::optional<std::string> failure = render_picture(pov, 80, 60, 0, p)) return failure;
+  covered = p.object(p.width / 2, p.height / 2);
+  return std::nullopt;
+}
+
+// Renders `pov` with its lights and no shadows (a smooth triangle's shadow
+// still follows its flat face): the objects' box must centre on the picture,
+// where the camera looks, and inside it the shading must change by less
+// than a facet's step from one pixel to the next along each row. Flat
+// facets of a 20-degree sweep step by 30 to 80 levels at this size; smooth
+// triangles by about 15 at most.
+std::optional<std::string> renders_smooth(const std::string& pov) {
+  constexpr int WIDTH = 320, HEIGHT = 240, CENTRE_SLACK = 4, MOST_STEP = 24, EDGE = 2;
+  Picture p;
+  if (std::optional<std::string> failure = render_picture(pov, WIDTH, HEIGHT, 3, p)) return failure;
+  int x1 = WIDTH, x2 = -1, y1 = HEIGHT, y2 = -1;
+  for (int y = 0; y < HEIGHT; ++y)
+    for (int x = 0; x < WIDTH; ++x)
+      if (p.object(x, y)) x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+  if (x2 < 0) return "nothing in the picture";
+  if (std::abs(x1 + x2 - WIDTH) > 2 * CENTRE_SLACK || std::abs(y1 + y2 - HEIGHT) > 2 * CENTRE_SLACK)
+    return "the objects' box (" + std::to_string(x1) + ", " + std::to_string(y1) + ")-(" + std::to_string(x2) + ", " +
+           std::to_string(y2) + ") is not centred";
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1 + EDGE; x + 1 + EDGE <= x2; ++x) {
+      bool inside = true;
+      for (int dx = -EDGE; dx <= EDGE + 1 && inside; ++dx) inside = p.object(x + dx, y);
+      if (inside && p.step(x, y, x + 1, y) > MOST_STEP)
+        return "a step of " + std::to_string(p.step(x, y, x + 1, y)) + " at (" + std::to_string(x) + ", " +
+               std::to_string(y) + "): facets show";
+    }
+  return std::nullopt;
+}
+
+// Runs the converter in the current folder; the reason when it fails.
+std::optional<std::string> convert(const scenario::Check& c) {
+#ifdef VEXA2POV
+  const std::string command = std::string("'") + VEXA2POV + "' " + c.expected + " " + c.name + " " + c.options + " >" +
+                              c.name + ".convert.log 2>&1";
+  if (std::system(command.c_str()) != 0) return "vexa2pov failed:\n" + read_file(c.name + ".convert.log");
+  return std::nullopt;
+#else
+  (void)c;
+  return std::nullopt;
+#endif
+}
+
+#ifdef VEXA2POV
+constexpr bool CONVERTER_BUILT = true;
+#else
+constexpr bool CONVERTER_BUILT = false;
+#endif
 
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
@@ -159,6 +233,20 @@ TEST_P(Scenario, RunsAndChecks) {
   for (const scenario::Check& c : checks) {
     if (c.kind == "status") EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
     if (c.kind == "file") EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
+    if (c.kind == "convert" && CONVERTER_BUILT) {
+      fs::current_path(work);
+      std::optional<std::string> failure = convert(c);
+      fs::current_path(previous);
+      EXPECT_FALSE(failure) << "line " << c.line << ": " << failure.value_or("");
+    }
+    if (c.kind == "smooth" && CONVERTER_BUILT && povray_installed()) {
+      fs::current_path(work);
+      std::optional<std::string> failure = renders_smooth(c.expected);
+      fs::current_path(previous);
+      const fs::path ppm = work / (c.expected + ".ppm");
+      if (fs::exists(ppm)) fs::copy_file(ppm, shots / (fs::path(c.expected).filename().string() + ".ppm"));
+      EXPECT_FALSE(failure) << "line " << c.line << ": " << failure.value_or("");
+    }
     if (c.kind == "render" && povray_installed()) {
       fs::current_path(work);
       bool covered = false;
