@@ -109,6 +109,9 @@ int profile_shape_dots(views::Workspace& m, ProfileState& state) {
   const model::Scene& scene = m.scene;
   const model::Shape& shape = scene.shapes[scene.active_shape];
   const float k = scene.zoom;
+  // Deliberate: z is multiplied by the zoom before the shape's scales (1 /
+  // zoom for a loaded profile), so a profile file's z is in scene units and
+  // its x and y in pixels; the orbital flag is not looked at.
   auto place = [&](const model::Triangle& t, std::size_t vertex) {
     model::Point3 p{t.v[3 * vertex], t.v[3 * vertex + 1], t.v[3 * vertex + 2] * k};
     p = {p.x * shape.scale_x, p.y * shape.scale_y, p.z * shape.scale_z};

@@ -63,6 +63,8 @@ bool Sweep::next_ring() {
     scale_.*axis = std::max(scale_.*axis + scale_change_.*axis, 0.0f);
     translation_.*axis += translation_change_.*axis;
   }
+  // Deliberate: the X and Z angles move on before the ring is made, so the
+  // first step already turns by twice their steps, as the program swept.
   rx_ = (rx_ + step_x_) % 360;
   rz_ = (rz_ + step_z_) % 360;
   y_angle_ = std::min(angle_ + step_, end_);
