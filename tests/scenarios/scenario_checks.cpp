@@ -23,6 +23,11 @@ std::optional<std::string> shape_field(const model::Shape& s, const std::string&
   if (field == "kind") return number(s.kind);
   if (field == "group") return number(s.group);
   if (field == "colour_index") return number(s.colour_index);
+  if (field == "colour_red") return number(s.colour_red);
+  if (field == "colour_green") return number(s.colour_green);
+  if (field == "colour_blue") return number(s.colour_blue);
+  if (field == "texture_name") return std::string(s.texture_name);
+  if (field == "texture_value") return number(s.texture_value);
   if (field == "rotation_x") return number(s.rotation_x);
   if (field == "rotation_y") return number(s.rotation_y);
   if (field == "rotation_z") return number(s.rotation_z);

@@ -29,7 +29,8 @@
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,
 // current_group, group_shape_step, pan.x, pan.y, pan.z, label.SLOT,
 // state.SLOT, colour.SLOT, or shape.SLOT.FIELD with FIELD one of name, kind,
-// group, colour_index, rotation_x .. rotation_z, scale_x .. scale_z,
+// group, colour_index, colour_red, colour_green, colour_blue, texture_name,
+// texture_value, rotation_x .. rotation_z, scale_x .. scale_z,
 // translation_x .. translation_z, first_triangle, end_triangle.
 #pragma once
 

@@ -34,7 +34,6 @@ constexpr Unbuilt UNBUILT[] = {
     {Row::CSG_STRUCTURE, 63, 1, false},
     {Row::MIRROR, 137, 1, false},
     {Row::DUPLICATE, 32, 1, false},
-    {Row::COLOUR_EDITOR, 23, 2, false},
     {Row::ANIMATION_PAGE, 92, 1, false},
     {Row::SAVE_FILE, 22, 1, false},
     {Row::SAVE_FILE, 30, 1, false},
