@@ -6,11 +6,11 @@
 // the shape is two steps on), the extrusion files its group at the start and
 // the sweep whitens its colours there, the bands' outlines use colour 6 and
 // the pan-free view centre. Mended: both triangles of a band turn the same
-// way, so a swept or extruded mesh smooths in vexa2pov. Guarded: a store that fills up during a
-// generation stops it and says so once the shape is finished with the
-// triangles made so far (it used to drop the remaining bands silently); a
-// full table now stays on the status line for a second, since the redraw
-// that follows writes over it at once.
+// way, so a swept or extruded mesh smooths in vexa2pov. Guarded: a store
+// that fills up during a generation stops it and says so once the shape is
+// finished with the triangles made so far (it used to drop the remaining
+// bands silently); a full table now stays on the status line for a second,
+// since the redraw that follows writes over it at once.
 #include "profiles/new_mesh.h"
 
 #include <cstdio>
