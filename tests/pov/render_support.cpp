@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <utility>
-#include <vector>
 
 namespace tests {
 
@@ -173,42 +171,6 @@ Silhouette find(const Picture& picture, Rgb colour, int x1, int y1, int x2, int 
     }
   if (s.count > 0) s.cx = static_cast<float>(sx / s.count), s.cy = static_cast<float>(sy / s.count);
   return s;
-}
-
-std::vector<Silhouette> regions(const Picture& picture) {
-  std::vector<Silhouette> found;
-  if (picture.width <= 0) return found;
-  const Rgb background = picture.at(0, 0);
-  const std::size_t w = static_cast<std::size_t>(picture.width);
-  std::vector<bool> seen(w * static_cast<std::size_t>(picture.height), false);
-  for (int y0 = 0; y0 < picture.height; ++y0)
-    for (int x0 = 0; x0 < picture.width; ++x0) {
-      if (seen[static_cast<std::size_t>(y0) * w + static_cast<std::size_t>(x0)] || picture.at(x0, y0) == background)
-        continue;
-      Silhouette s;
-      s.x_min = x0, s.x_max = x0, s.y_min = y0, s.y_max = y0;
-      double sx = 0, sy = 0;
-      std::vector<std::pair<int, int>> stack{{x0, y0}};
-      seen[static_cast<std::size_t>(y0) * w + static_cast<std::size_t>(x0)] = true;
-      while (!stack.empty()) {
-        const auto [x, y] = stack.back();
-        stack.pop_back();
-        ++s.count;
-        sx += x + 0.5, sy += y + 0.5;
-        s.x_min = std::min(s.x_min, x), s.x_max = std::max(s.x_max, x);
-        s.y_min = std::min(s.y_min, y), s.y_max = std::max(s.y_max, y);
-        for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
-          if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
-          const std::size_t i = static_cast<std::size_t>(ny) * w + static_cast<std::size_t>(nx);
-          if (seen[i] || picture.at(nx, ny) == background) continue;
-          seen[i] = true;
-          stack.push_back({nx, ny});
-        }
-      }
-      s.cx = static_cast<float>(sx / s.count), s.cy = static_cast<float>(sy / s.count);
-      found.push_back(s);
-    }
-  return found;
 }
 
 void expect_object(const Picture& picture, const Projection& camera, Rgb colour, Vec centre, Vec half,

@@ -66,11 +66,6 @@ Silhouette find(const Picture& picture, Rgb colour);
 // colour elsewhere in the picture do not count.
 Silhouette find(const Picture& picture, Rgb colour, int x1, int y1, int x2, int y2);
 
-// The separate objects of a picture: its 4-connected regions of pixels that
-// differ from the top-left pixel (the background), in the order of their
-// first pixel, row by row.
-std::vector<Silhouette> regions(const Picture& picture);
-
 // How far the outline of the pixels of `colour` agrees with the convex
 // outline of `points` (pixel coordinates): both outlines are filled at the
 // pixel centres and compared by intersection over union, 1 for the same.

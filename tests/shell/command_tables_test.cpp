@@ -24,7 +24,6 @@ struct Unbuilt {
 };
 constexpr Unbuilt UNBUILT[] = {
     {Row::LOAD_SCENE, 31, 1, false},     {Row::GROUP_EDITOR, 64, 1, false}, {Row::CSG_STRUCTURE, 63, 1, false},
-    {Row::PROFILE, 24, 1, false},        {Row::PROFILE, 24, 2, false},      {Row::COLOUR_EDITOR, 23, 2, false},
     {Row::ANIMATION_PAGE, 92, 1, false}, {Row::SAVE_FILE, 22, 1, false},    {Row::SAVE_FILE, 30, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
 };
