@@ -109,7 +109,11 @@ int delete_shape(views::Workspace& m, uint16_t slot, bool without_question) {
   if (!without_question && ui::confirm_box(m, "Delete Shape ", 270, 180, 3, 4) != 1) return 0;
 
   std::vector<Records> frames;
-  if (!read_every_frame(m, frames) || !write_every_frame(m, slot, frames)) return 0;
+  if (!read_every_frame(m, frames)) return 0;
+  // Without an animation the only frame is the scene itself: a work frame
+  // that cannot be written (no TEMP folder) is reported, and the deletion
+  // goes on, as nothing of another frame can be left behind.
+  if (!write_every_frame(m, slot, frames) && m.frames.frame_count > 0) return 0;
 
   model::remove_shape_from_groups(scene, slot);
   const model::Shape& gone = scene.shapes[slot];
