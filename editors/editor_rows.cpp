@@ -1,7 +1,7 @@
-// The editors' commands, one row each as they land; the tables answer the
-// others' buttons as not available.
+// The editors' commands, one row each.
 #include "editors/editor_rows.h"
 
+#include "editors/colour_editor.h"
 #include "editors/csg_editor.h"
 #include "editors/list_modes.h"
 #include "views/group_chooser.h"
@@ -21,6 +21,7 @@ void open_csg_editor(views::Workspace& m, const views::Press&) { edit_csg(m, m.s
 const views::CommandRow<> ROWS[] = {
     {views::Row::GROUP_EDITOR, open_group_editor},
     {views::Row::CSG_STRUCTURE, open_csg_editor},
+    {views::Row::COLOUR_EDITOR, [](views::Workspace& m, const views::Press&) { pick_colour_full_screen(m); }},
 };
 
 }  // namespace

@@ -109,7 +109,11 @@ int delete_shape(views::Workspace& m, uint16_t slot, bool without_question) {
   if (!without_question && ui::confirm_box(m, "Delete Shape ", 270, 180, 3, 4) != 1) return 0;
 
   std::vector<Records> frames;
-  if (!read_every_frame(m, frames) || !write_every_frame(m, slot, frames)) return 0;
+  if (!read_every_frame(m, frames)) return 0;
+  // Without an animation the only frame is the scene itself: a work frame
+  // that cannot be written (no TEMP folder) is reported, and the deletion
+  // goes on, as nothing of another frame can be left behind.
+  if (!write_every_frame(m, slot, frames) && m.frames.frame_count > 0) return 0;
 
   model::remove_shape_from_groups(scene, slot);
   const model::Shape& gone = scene.shapes[slot];
@@ -122,6 +126,8 @@ int delete_shape(views::Workspace& m, uint16_t slot, bool without_question) {
   follow_slot(scene.reference_shape, slot);
   close_slot_gap(scene, slot, removed, gone_end);
 
+  // Deliberate: the vacated last slot keeps the values of the shape that was
+  // last; the copies start from cleared fields instead (tools/shape_copy.h).
   --scene.shape_count;
   m.frames.recorded_shape_count = scene.shape_count;
   scene.active_shape = slot > scene.shape_count ? scene.shape_count : slot;

@@ -20,6 +20,7 @@
 
 #include "model/extent.h"
 #include "tools/mouse_poll.h"
+#include "tools/panel_buttons.h"
 #include "tools/shape_copy.h"
 #include "tools/tool_state.h"
 #include "tools/value_rules.h"
@@ -53,10 +54,6 @@ enum Slot : int {
   COUNT = 90,
 };
 
-struct PanelButton {
-  int slot, x1, y1, x2, y2, colour;
-  const char* label;
-};
 constexpr PanelButton BUTTONS[] = {
     {77, 157, 336, 172, 351, 2, "X"},    {78, 232, 336, 247, 351, 2, "Y"},      {79, 307, 336, 322, 351, 2, "Z"},
     {80, 157, 352, 172, 367, 2, "X"},    {81, 232, 352, 247, 367, 2, "Y"},      {82, 307, 352, 322, 367, 2, "Z"},
@@ -112,16 +109,13 @@ struct Panel {
     print_at(m, TRANSLATION_ROW, 10, "Trans inc");
     print_at(m, LAST_ROW, 10, "Rot orbital");
     show_values();
-    for (const PanelButton& b : BUTTONS) {
-      ui::place_button(m.icons[b.slot], b.x1, b.y1, b.x2, b.y2, b.colour, b.slot, ui::BUTTON_ACTIVE, b.label);
-      ui::draw_button(m, m.icons[b.slot], ui::BUTTON_RAISED);
-    }
+    show_panel_buttons(m, BUTTONS);
     m.mouse.show();
   }
 
   void close() {
     ui::restore_screen_rectangle(m, PANEL_X1, PANEL_Y1);
-    for (const PanelButton& b : BUTTONS) m.icons[b.slot].state = ui::BUTTON_INACTIVE;
+    hide_panel_buttons(m, BUTTONS);
   }
 
   // The typed answer, or "No".

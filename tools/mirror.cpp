@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "tools/mouse_poll.h"
+#include "tools/panel_buttons.h"
 #include "tools/shape_copy.h"
 #include "ui/buttons.h"
 #include "ui/status_line.h"
@@ -26,27 +27,12 @@ namespace {
 
 constexpr int CANCEL = 3;
 
-struct AxisButton {
-  int slot, x1, y1, x2, y2;
-  const char* label;
+constexpr PanelButton BUTTONS[] = {
+    {138, 0, 208, 15, 223, 5, "X"},
+    {139, 15, 208, 32, 223, 5, "Y"},
+    {140, 33, 208, 48, 223, 5, "Z"},
+    {141, 49, 208, 63, 223, 5, "C"},
 };
-constexpr AxisButton BUTTONS[] = {
-    {138, 0, 208, 15, 223, "X"},
-    {139, 15, 208, 32, 223, "Y"},
-    {140, 33, 208, 48, 223, "Z"},
-    {141, 49, 208, 63, 223, "C"},
-};
-
-void show_buttons(views::Workspace& m) {
-  for (const AxisButton& b : BUTTONS) {
-    ui::place_button(m.icons[b.slot], b.x1, b.y1, b.x2, b.y2, 5, b.slot, ui::BUTTON_ACTIVE, b.label);
-    ui::draw_button(m, m.icons[b.slot], ui::BUTTON_RAISED);
-  }
-}
-
-void hide_buttons(views::Workspace& m) {
-  for (const AxisButton& b : BUTTONS) m.icons[b.slot].state = ui::BUTTON_INACTIVE;
-}
 
 // The button clicked with the left button: 0, 1, 2 for X, Y, Z, or CANCEL.
 int wait_for_axis(views::Workspace& m) {
@@ -119,13 +105,13 @@ void run_mirror_duplication(views::Workspace& m) {
   model::Shape& copy = scene.shapes[static_cast<std::size_t>(c)];
 
   views::toggle_marker(m);
-  show_buttons(m);
+  show_panel_buttons(m, BUTTONS);
   ui::show_status(m, "Select the X Y Z  axis or C (Cancel)");
   views::wait_buttons_released(m);
   const int axis = wait_for_axis(m);
   if (axis == CANCEL) {
     --scene.shape_count;
-    hide_buttons(m);
+    hide_panel_buttons(m, BUTTONS);
     return;
   }
   clear_copy_fields(copy);
@@ -135,13 +121,13 @@ void run_mirror_duplication(views::Workspace& m) {
   if (!copy_triangles(m, scene, o, c)) {
     unfile_copy(scene, c);
     --scene.shape_count;
-    hide_buttons(m);
+    hide_panel_buttons(m, BUTTONS);
     return;
   }
   views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], c);
   scene.active_shape = static_cast<uint16_t>(c);
   views::update_shape_label(m);
-  hide_buttons(m);
+  hide_panel_buttons(m, BUTTONS);
 }
 
 }  // namespace tools

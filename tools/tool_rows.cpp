@@ -6,6 +6,8 @@
 #include "tools/delete_shape.h"
 #include "tools/duplication.h"
 #include "tools/mirror.h"
+#include "tools/orbital_status.h"
+#include "tools/reference.h"
 #include "tools/rms_panel.h"
 #include "ui/status_line.h"
 #include "views/picking.h"
@@ -49,9 +51,25 @@ void duplicate(views::Workspace& m, ToolState& tools, const views::Press&) {
   tools.duplication_orbital = false;
 }
 
+void align(views::Workspace& m, ToolState&, const views::Press& press) {
+  align_with_reference(m, press.code);
+  m.view.redraw_pending = true;
+}
+
+void centre(views::Workspace& m, ToolState&, const views::Press&) {
+  centre_on_reference(m);
+  m.view.redraw_pending = true;
+}
+
 const views::CommandRow<ToolState> ROWS[] = {
     {views::Row::DELETE_SHAPE, delete_active_shape},
+    {views::Row::ORBITAL_STATUS,
+     [](views::Workspace& m, ToolState&, const views::Press&) { toggle_orbital_status(m); }},
     {views::Row::RMS_PANEL, open_rms_panel},
+    {views::Row::ALIGN_WITH_REFERENCE, align},
+    {views::Row::CENTRE_ON_REFERENCE, centre},
+    {views::Row::SELECT_REFERENCE,
+     [](views::Workspace& m, ToolState&, const views::Press&) { select_reference_shape(m); }},
     {views::Row::MIRROR, mirror},
     {views::Row::DUPLICATE, duplicate},
 };

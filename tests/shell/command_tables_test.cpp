@@ -23,17 +23,7 @@ struct Unbuilt {
   bool left_or_both;
 };
 constexpr Unbuilt UNBUILT[] = {
-    {Row::ORBITAL_STATUS, 96, 2, false},
-    {Row::ALIGN_WITH_REFERENCE, 67, 1, false},
-    {Row::ALIGN_WITH_REFERENCE, 68, 1, false},
-    {Row::CENTRE_ON_REFERENCE, 69, 1, false},
-    {Row::SELECT_REFERENCE, 70, 1, false},
-    {Row::LOAD_SCENE, 31, 1, false},
-    {Row::PROFILE, 24, 1, false},
-    {Row::PROFILE, 24, 2, false},
-    {Row::COLOUR_EDITOR, 23, 2, false},
-    {Row::ANIMATION_PAGE, 92, 1, false},
-    {Row::SAVE_FILE, 22, 1, false},
+    {Row::LOAD_SCENE, 31, 1, false},     {Row::ANIMATION_PAGE, 92, 1, false}, {Row::SAVE_FILE, 22, 1, false},
     {Row::SAVE_FILE, 30, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
 };

@@ -199,6 +199,17 @@ TEST_F(DeleteShape, AFrameThatCannotBeReadOrWrittenStopsItBeforeAnythingChanges)
   }
 }
 
+// Without an animation the work frame is only a copy of the scene: a TEMP
+// folder that is missing is reported, and the shape is deleted all the same.
+TEST_F(DeleteShape, WithoutAnimationAMissingTempFolderDoesNotStopIt) {
+  shapes(2);
+  m->paths.set(model::TEMP_PATH, "NOTEMP");
+  script().key(platform::KEY_ENTER);
+  EXPECT_EQ(remove(1), 1);
+  EXPECT_EQ(m->scene.shape_count, 1);
+  EXPECT_EQ(names(), "S2 ");
+}
+
 // Shapes made since the frames were last brought up to date are not in the
 // frame files yet: they keep their present values there.
 TEST_F(DeleteShape, ShapesNotYetInTheFramesKeepTheirValuesThere) {
