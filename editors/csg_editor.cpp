@@ -7,7 +7,8 @@
 // which lets the user leave in any case. Guarded: the end marker cannot be
 // moved, as it cannot be deleted: moving it copied it (a removal never takes
 // the end marker), and the copy ended the list before the shapes behind it,
-// which neither the POV writer nor the editor could reach again.
+// which neither the POV writer nor the editor could reach again. A list
+// number that names no shape of the scene is taken out of the list alone.
 #include "editors/csg_editor.h"
 
 #include "editors/list_modes.h"

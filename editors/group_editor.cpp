@@ -1,15 +1,16 @@
 // The group editor's keys over the group list, and the group-file choice.
 //
-// Faithful: the prompts, the delete of a group's shapes and of the instances
-// that show it in passes over the slots, with every non-empty group redrawn
-// in turn (the last one stays the current group), the save under a typed name in the VXD directory,
+// Faithful: the prompts; the save under a typed name in the VXD directory;
 // the load through the list of its ".pob" files and back to the groups with
-// the loaded group selected, the outline colours (white for the files, light
-// blue for the groups), the rename with "No" giving the "GR" name back and
-// the list entry showing the bare name. Guarded: a new name must be one
-// POV-Ray can declare, since the POV file declares each group under its
-// name ("Alpha only No blank"); any other is refused with its reason and the
-// old name stays.
+// the loaded group selected; the outline colours (white for the files, light
+// blue for the groups); the rename with "No" giving the "GR" name back and
+// the list entry showing the bare name; the delete of a group's shapes and
+// of the instances that show it, in passes over the slots, with every
+// non-empty group redrawn in turn. Guarded: a new name must be one POV-Ray
+// can declare, since the POV file declares each group under its name
+// ("Alpha only No blank"); any other is refused with its reason and the old
+// name stays. A delete that a frame file stops leaves the group its name and
+// list, which still name the shapes left.
 #include "editors/group_editor.h"
 
 #include <cstdio>
