@@ -37,7 +37,6 @@ constexpr Unbuilt UNBUILT[] = {
     {Row::MIRROR, 137, 1, false},
     {Row::DUPLICATE, 32, 1, false},
     {Row::COLOUR_EDITOR, 23, 2, false},
-    {Row::ANIMATION_PAGE, 92, 1, false},
     {Row::SAVE_FILE, 22, 1, false},
     {Row::SAVE_FILE, 30, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
@@ -83,15 +82,15 @@ TEST_F(LoopTest, TheDeleteKeyAnswersWithTheDeleteCode) {
 }
 
 TEST_F(LoopTest, AnimationPageCommandsAnswerTheLeftButtonOnly) {
-  set_button(59, 200, 440, 219, 460, 255, ui::BUTTON_ACTIVE);
+  set_button(58, 200, 440, 219, 460, 255, ui::BUTTON_ACTIVE);  // an empty cell of the page
   m->animation_page = true;
   ui::clear_status_line(*m);
   loop.b = 2;
-  shell::dispatch(*m, loop, 59, 59);
+  shell::dispatch(*m, loop, 58, 58);
   EXPECT_EQ(status(), "");
   loop.b = 1;
-  shell::dispatch(*m, loop, 59, 59);
-  EXPECT_EQ(status(), "Object 59 no available at this time");
+  shell::dispatch(*m, loop, 58, 58);
+  EXPECT_EQ(status(), "Object 58 no available at this time");
 }
 
 }  // namespace
