@@ -75,12 +75,12 @@ frames() {
 OPTIONS="+MV1.0 +FN +W$WIDTH +H$HEIGHT +Q$QUALITY ${ANTIALIAS:++A$ANTIALIAS} -D -V"
 EACH="povray $OPTIONS +I{}.pov +O{}.png >{}.log 2>&1"
 
-for frame in $(frames); do rm -f "$frame.png"; done
+for frame in $(frames); do rm -f "./$frame.png"; done
 if command -v parallel >/dev/null 2>&1; then
   if [ -z "$HOSTS" ]; then
     frames | parallel --will-cite "$EACH"
   elif [ "$COPY" = 1 ]; then
-    frames | parallel --will-cite --sshloginfile "$HOSTS" --workdir ... --cleanup \
+    frames | parallel --will-cite --sshloginfile "$HOSTS" --cleanup \
       --transferfile {}.pov --return {}.png --return {}.log "$EACH"
   else
     frames | parallel --will-cite --sshloginfile "$HOSTS" --workdir "$PWD" "$EACH"
@@ -104,7 +104,7 @@ done
 [ "$failed" = 0 ] || exit 1
 
 if command -v ffmpeg >/dev/null 2>&1; then
-  for frame in $(frames); do cat "$frame.png"; done |
+  for frame in $(frames); do cat "./$frame.png"; done |
     ffmpeg -y -loglevel error -f image2pipe -c:v png -framerate "$RATE" -i - \
       -vf 'pad=ceil(iw/2)*2:ceil(ih/2)*2' -pix_fmt yuv420p "./$NAME.mp4" || exit 1
   say "the video is $POV_FOLDER/$NAME.mp4"
