@@ -6,6 +6,7 @@
 // available until they are built, like the empty cells.
 #include "animation/animation_rows.h"
 
+#include "animation/animation_files.h"
 #include "animation/batch.h"
 #include "animation/frame_commands.h"
 #include "files/frame_file.h"
@@ -37,6 +38,12 @@ bool run_page_command(views::Workspace& m, pov::PovState& pov, int code) {
     case 47:
       close_animation_page(m);
       return false;
+    case 48:
+    case 49:
+      return save_animation(m);
+    case 50:
+    case 51:
+      return load_animation(m);
     case 52:
     case 53:
       return generate_pov_files(m, pov);

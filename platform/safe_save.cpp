@@ -83,7 +83,7 @@ void SafeSave::discard() {
   temporary_.clear();
 }
 
-SaveResult SafeSave::commit() {
+SaveResult SafeSave::finish() {
   if (file_ == nullptr) return SaveResult::OpenError;
   bool whole = std::ferror(file_) == 0 && std::ferror(raw_) == 0;
   whole = std::fflush(file_) == 0 && whole;
@@ -93,12 +93,38 @@ SaveResult SafeSave::commit() {
   whole = std::fclose(file_) == 0 && whole;
   file_ = raw_ = nullptr;
   descriptor_ = -1;
-  if (whole && ::rename(temporary_.c_str(), target_.c_str()) == 0) {
+  if (whole) return SaveResult::Saved;
+  discard();
+  return SaveResult::WriteError;
+}
+
+SaveResult SafeSave::replace_target() {
+  if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
     temporary_.clear();
     return SaveResult::Saved;
   }
   discard();
   return SaveResult::WriteError;
+}
+
+SaveResult SafeSave::commit() {
+  const SaveResult finished = finish();
+  return finished == SaveResult::Saved ? replace_target() : finished;
+}
+
+SaveResult commit_together(std::initializer_list<SafeSave*> saves) {
+  SaveResult result = SaveResult::Saved;
+  for (SafeSave* save : saves) {
+    const SaveResult finished = save->finish();
+    if (result == SaveResult::Saved) result = finished;
+  }
+  for (SafeSave* save : saves) {
+    if (result == SaveResult::Saved)
+      result = save->replace_target();
+    else
+      save->discard();
+  }
+  return result;
 }
 
 SaveResult save_file(std::string_view dos_name, std::string_view bytes, SaveMode mode) {

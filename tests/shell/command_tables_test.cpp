@@ -29,7 +29,6 @@ constexpr Unbuilt UNBUILT[] = {
     {Row::ALIGN_WITH_REFERENCE, 68, 1, false},
     {Row::CENTRE_ON_REFERENCE, 69, 1, false},
     {Row::SELECT_REFERENCE, 70, 1, false},
-    {Row::LOAD_SCENE, 31, 1, false},
     {Row::GROUP_EDITOR, 64, 1, false},
     {Row::CSG_STRUCTURE, 63, 1, false},
     {Row::PROFILE, 24, 1, false},
@@ -37,8 +36,6 @@ constexpr Unbuilt UNBUILT[] = {
     {Row::MIRROR, 137, 1, false},
     {Row::DUPLICATE, 32, 1, false},
     {Row::COLOUR_EDITOR, 23, 2, false},
-    {Row::SAVE_FILE, 22, 1, false},
-    {Row::SAVE_FILE, 30, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
 };
 
