@@ -77,6 +77,11 @@ class RenderScript : public AnimationTest {
 TEST_F(RenderScript, EachFrameShowsTheSphereWhereItsFramePutIt) {
   ASSERT_EQ(shell(SMALL + "./render.sh"), 0) << output;
   expect_frames();
+  // The video, when ffmpeg is there to make it.
+  if (installed("ffmpeg")) {
+    EXPECT_GT(read_file("POV/BALL.mp4").size(), 0u) << output;
+    EXPECT_NE(output.find("render.sh: the video is POV/BALL.mp4"), std::string::npos) << output;
+  }
 }
 
 TEST_F(RenderScript, WithoutParallelTheFramesRenderOneAtATime) {
