@@ -66,7 +66,8 @@ bool save_animation(views::Workspace& m) {
   const std::string name = ask_typed(m, "Input the first file name to save 4 char : ", 3);
   if (name == "No" || !accept_animation_name(m, name)) return false;
   if (files::write_frame(m, m.frames.current_frame) != 1) return false;
-  if (files::save_scene(m, std::string(m.paths[model::VXD_PATH]) + "\\" + name, files::ANIMATION_SET) != 1) return true;
+  if (files::save_scene(m, std::string(m.paths[model::VXD_PATH]) + "\\" + name, files::ANIMATION_SET) != 1)
+    return false;
   for (int f = 0; f <= m.frames.frame_count; ++f) {
     std::vector<files::FrameRecord> records;
     if (files::read_frame_records(m, f, records) != 1) break;
