@@ -12,9 +12,9 @@ namespace datagen {
 namespace {
 
 // The buttons whose commands the modeller does not have yet (on the main page
-// of the strip for 63..70); for 96 and 23 only the right button's. They
-// answer "Object N no available at this time", and the page says so.
-constexpr int NOT_BUILT[] = {136, 96, 24, 32, 137, 23, 31, 30, 22, 112, 63, 64, 67, 68, 69, 70};
+// of the strip for 63 and 64). They answer "Object N no available at this
+// time", and the page says so.
+constexpr int NOT_BUILT[] = {31, 30, 22, 112, 63, 64};
 // On the animation page: the parameter operations.
 constexpr int NOT_BUILT_ANIMATION[] = {54, 55, 56, 57};
 constexpr const char* NOT_BUILT_NOTE = " (not built yet)";
