@@ -111,6 +111,9 @@ std::optional<std::string> value_of(const shell::Modeller& m, const std::string&
   if (name == "auto_redraw") return number(m.view.auto_redraw);
   if (name == "current_group") return number(s.current_group);
   if (name == "group_shape_step") return number(m.view.group_shape_step);
+  if (name == "frame_count") return number(m.frames.frame_count);
+  if (name == "current_frame") return number(m.frames.current_frame);
+  if (name == "animation_page") return number(m.animation_page);
   if (name == "pan.x") return number(s.view_pan[0]);
   if (name == "pan.y") return number(s.view_pan[1]);
   if (name == "pan.z") return number(s.view_pan[2]);
@@ -164,6 +167,11 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
                              check.offset[2] >> what) &&
            check.row >= 0 && check.row < model::SHAPE_TABLE_SIZE && (what == "covered" || what == "background");
       check.covered = what == "covered";
+    } else if (check.kind == "run-script") {
+      ok = static_cast<bool>(fields >> check.expected);
+      std::getline(fields, check.name);
+    } else if (check.kind == "spot") {
+      ok = static_cast<bool>(fields >> check.expected >> check.box[0] >> check.box[1] >> check.tolerance);
     } else if (check.kind == "pixels") {
       ok = static_cast<bool>(fields >> check.box[0] >> check.box[1] >> check.box[2] >> check.box[3] >> check.colour >>
                              check.least);
