@@ -2,7 +2,7 @@
 //   TXT/gear.txt, TXT/vase.txt, TXT/chair.txt   triangle meshes to load with the TXT icon
 //   PRO/vase.pro, PRO/goblet.pro, PRO/column.pro profiles for the Spline command
 //   plane, tube and tower (.sha mesh + .sdf POV text) extra shapes
-//   TXT/bounce.eff, TXT/spin.val                 an effect file and a value file for animations
+//   TXT/bounce.eff, TXT/fade.eff, TXT/spin.val   effect files and a value file for animations
 //   VXD/, POV/, IMG/, TEMP/                      the other folders of the default paths
 //
 // A profile is a list of segments, one triangle per segment from its first
@@ -185,6 +185,26 @@ std::string bounce_effect() {
   return text.bytes();
 }
 
+// An effect file: the shape fades out over 11 frames, its alpha (the last of
+// the thirteen values, mask 0x1000) from 0 to 1 in steps of 0.1; from an
+// alpha of 0 it ends wholly clear.
+std::string fade_effect() {
+  DosText text;
+  text.line("VEXA_EFFECT");
+  text.line("Fade: the shape turns clear over 11 frames (alpha 0 to 1)");
+  constexpr int FRAMES = 11, VALUES = 13;
+  text.linef("%d %d %d 0", FRAMES, VALUES, 0x1000);
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    std::string line;
+    for (int value = 0; value < VALUES; ++value) {
+      if (!line.empty()) line += ' ';
+      line += value == VALUES - 1 ? mesh_number(frame / 10.0) : "0";
+    }
+    text.line(line);
+  }
+  return text.bytes();
+}
+
 // A value file: one number per frame, here a whole turn in 13 frames; the
 // mask 0x0080 lets it reach only the Y rotation.
 std::string spin_values() {
@@ -212,6 +232,7 @@ void make_examples(const Output& out) {
   out.write("TXT/vase.txt", vase().text());
   out.write("TXT/chair.txt", chair().text());
   out.write("TXT/bounce.eff", bounce_effect());
+  out.write("TXT/fade.eff", fade_effect());
   out.write("TXT/spin.val", spin_values());
   out.write("PRO/vase.pro", vase_profile().text());
   out.write("PRO/goblet.pro", goblet_profile().text());

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "tests/animation/animation_fixture.h"
 
@@ -299,6 +301,27 @@ TEST_F(ParameterTest, FilesRefusedWholeChangeNothing) {
   EXPECT_EQ(result, -1);
   EXPECT_EQ(status(), "TXT\\none.eff open error");
   EXPECT_EQ(frame_files(1), before);
+}
+
+// The example files shipped in data/TXT do what their line 2 says.
+TEST_F(ParameterTest, TheExampleFilesBounceFadeAndTurn) {
+  add_shape("Ball", {-1, 1, -1, 1, -1, 1});
+  write_frames(16, [](model::Shape& s, int) { s.translation_y = 2; });
+  const auto example = [&](const char* name) {
+    std::ifstream in(std::string(VEXA_DATA_DIR) + "/TXT/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(effect_on(example("bounce.eff"), 0, 16), 1);
+  EXPECT_FLOAT_EQ(frame(4).translation[1], 3.0f);  // the top of the first hop
+  EXPECT_FLOAT_EQ(frame(8).translation[1], 2.0f);
+  EXPECT_EQ(effect_on(example("fade.eff"), 0, 16), 1);
+  EXPECT_FLOAT_EQ(frame(5).alpha, 0.5f);
+  EXPECT_FLOAT_EQ(frame(10).alpha, 1.0f);
+  EXPECT_FLOAT_EQ(frame(11).alpha, 0.0f);  // the fade has 11 frames
+  EXPECT_EQ(values_on(example("spin.val"), 1u << animation::ROTATION_Y, 0, 16), 1);
+  EXPECT_EQ(frame(3).rotation[1], 90);
+  EXPECT_EQ(frame(6).rotation[1], 180);
+  EXPECT_EQ(frame(12).rotation[1], 0);  // 360, folded by the drawing
 }
 
 TEST_F(ParameterTest, TheCheckShowsLineTwoOfEitherKind) {

@@ -24,17 +24,20 @@ const Expected CATALOGUE[] = {
     {"vexa_obj.001", {50, 50, 50}, 80, 120, true},  // sphere
     {"vexa_obj.002", {50, 50, 50}, 12, 12, true},   // cube
     {"vexa_obj.004", {50, 50, 50}, 24, 48, true},   // cylinders X, Y, Z
-    {"vexa_obj.005", {50, 50, 50}, 24, 48, true},   {"vexa_obj.006", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.005", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.006", {50, 50, 50}, 24, 48, true},
     {"vexa_obj.007", {50, 50, 50}, 24, 48, true},  // cones X, Y, Z
-    {"vexa_obj.008", {50, 50, 50}, 24, 48, true},   {"vexa_obj.009", {50, 50, 50}, 24, 48, true},
-    {"vexa_obj.010", {50, 50, 0}, 2, 32, false},     // plane across Z
-    {"vexa_obj.011", {50, 0, 50}, 2, 32, false},     // plane across Y
-    {"vexa_obj.012", {0, 50, 50}, 2, 32, false},     // plane across X
-    {"vexa_obj.013", {50, 50, 50}, 6, 6, true},      // pyramid
-    {"vexa_obj.014", {50, 15, 50}, 100, 150, true},  // torus: outer radius 50, tube 15
+    {"vexa_obj.008", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.009", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.010", {50, 50, 0}, 2, 32, false},      // plane across Z
+    {"vexa_obj.011", {50, 0, 50}, 2, 32, false},      // plane across Y
+    {"vexa_obj.012", {0, 50, 50}, 2, 32, false},      // plane across X
+    {"vexa_obj.013", {50, 50, 50}, 6, 6, true},       // pyramid
+    {"vexa_obj.014", {50, 15, 50}, 100, 150, true},   // torus: outer radius 50, tube 15
     {"vexa_obj.017", {0.5, 0.5, 0.5}, 4, 60, false},  // group instance: one unit, its POV scale 1
     // the other markers: any size, small
-    {"vexa_obj.027", {0, 0, 0}, 4, 60, false},      {"vexa_obj.028", {0, 0, 0}, 4, 60, false},
+    {"vexa_obj.027", {0, 0, 0}, 4, 60, false},
+    {"vexa_obj.028", {0, 0, 0}, 4, 60, false},
     {"vexa_obj.029", {0, 0, 0}, 4, 60, false},
 };
 
@@ -139,7 +142,8 @@ TEST(ExampleFilesTest, AnimationFilesMatchTheirHeaders) {
     const char* keyword;
     bool effect;
   };
-  for (const File& f : {File{"TXT/bounce.eff", "VEXA_EFFECT", true}, File{"TXT/spin.val", "VEXA_VALUE", false}}) {
+  for (const File& f : {File{"TXT/bounce.eff", "VEXA_EFFECT", true}, File{"TXT/fade.eff", "VEXA_EFFECT", true},
+                        File{"TXT/spin.val", "VEXA_VALUE", false}}) {
     SCOPED_TRACE(f.name);
     std::vector<std::string> lines = dos_lines(data_path(f.name));
     ASSERT_GE(lines.size(), 4u);
