@@ -47,6 +47,18 @@ constexpr const char* TARGET_NAMES[] = {"Camera ", "Look_AT", "Cam/Look"};
 
 enum Target { CAMERA = 0, LOOKAT = 1, BOTH = 2 };
 
+// The arrows: the translation each one changes, and in which direction.
+struct Move {
+  int code;
+  float model::Shape::*axis;
+  float sign;
+};
+constexpr Move MOVES[] = {
+    {54, &model::Shape::translation_x, -1.0f}, {55, &model::Shape::translation_x, 1.0f},
+    {56, &model::Shape::translation_y, 1.0f},  {57, &model::Shape::translation_y, -1.0f},
+    {58, &model::Shape::translation_z, 1.0f},  {59, &model::Shape::translation_z, -1.0f},
+};
+
 class CameraEditor {
  public:
   explicit CameraEditor(views::Workspace& m)
@@ -61,6 +73,7 @@ class CameraEditor {
   void move(float model::Shape::*axis, float delta);
   void ask_display_step();
   void ask_step();
+  void next_target();
   void play();
   void previous();
   void next();
@@ -165,60 +178,33 @@ void CameraEditor::command(int code) {
       invert(code, code);
       record();
       return;
-    case 48:
-    case 49:
-    case 51:
-    case 54:
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 73:
-    case 74:
-      break;
     default:
-      ui::show_not_available(m_, code);
-      return;
-  }
-  invert(code, code);
-  switch (code) {
-    case 48:
-      ask_display_step();
-      break;
-    case 49:
-      target_ = (target_ + 1) % 3;
-      show_target();
-      break;
-    case 51:
-      ask_step();
-      break;
-    case 54:
-      move(&model::Shape::translation_x, -step_);
-      break;
-    case 55:
-      move(&model::Shape::translation_x, step_);
-      break;
-    case 56:
-      move(&model::Shape::translation_y, step_);
-      break;
-    case 57:
-      move(&model::Shape::translation_y, -step_);
-      break;
-    case 58:
-      move(&model::Shape::translation_z, step_);
-      break;
-    case 59:
-      move(&model::Shape::translation_z, -step_);
-      break;
-    case 73:
-      previous();
-      break;
-    case 74:
-      next();
       break;
   }
+  const Move* move = nullptr;
+  for (const Move& candidate : MOVES)
+    if (candidate.code == code) move = &candidate;
+  void (CameraEditor::*action)() = nullptr;
+  if (code == 48) action = &CameraEditor::ask_display_step;
+  if (code == 49) action = &CameraEditor::next_target;
+  if (code == 51) action = &CameraEditor::ask_step;
+  if (code == 73) action = &CameraEditor::previous;
+  if (code == 74) action = &CameraEditor::next;
+  if (move == nullptr && action == nullptr) {
+    ui::show_not_available(m_, code);
+    return;
+  }
   invert(code, code);
+  if (move != nullptr)
+    this->move(move->axis, move->sign * step_);
+  else
+    (this->*action)();
+  invert(code, code);
+}
+
+void CameraEditor::next_target() {
+  target_ = (target_ + 1) % 3;
+  show_target();
 }
 
 void CameraEditor::leave() {
@@ -252,6 +238,8 @@ void CameraEditor::ask_step() {
   if (std::isfinite(step)) step_ = step;
 }
 
+// Deliberate: the current frame is not written first, so a move not
+// recorded is lost by a play, as by the previous frame.
 void CameraEditor::play() {
   const std::vector<files::FrameRecord> shown = files::scene_frame_records(m_);
   for (int f = 0; f <= m_.frames.frame_count; ++f) {
@@ -286,6 +274,9 @@ void CameraEditor::next() {
 
 void CameraEditor::record() {
   if (!ask_yes(m_, "Record  ?", 270)) return;
+  // Deliberate: drawn in the views' XY projection, over the picture through
+  // the camera, until the next redraw; the drawing is what refreshes the
+  // boxes the POV files place the camera and the look-at by.
   views::draw_shape(m_, m_.icons.view_area(), m_.scene.camera_shape);
   views::draw_shape(m_, m_.icons.view_area(), m_.scene.lookat_shape);
   write_current();

@@ -45,6 +45,8 @@ void select_parameter_mask(ui::Screen& m, ParameterMask& mask) {
   for (;;) {
     int x = 0, y = 0, b = 0;
     m.mouse.read(x, y, b);
+    // Deliberate: any change counts, a move too, so a left button held over
+    // an icon toggles it again at every move, as the screen always did.
     if (x == px && y == py && b == pb) continue;
     px = x, py = y, pb = b;
     if (b != 1) continue;

@@ -60,6 +60,8 @@ ParameterLine ParameterFile::parse_effect_line(const std::string& line) {
          fields.next_float(got[static_cast<std::size_t>(count)], PARAMETER_VALUE_LIMIT))
     ++count;
   if (fields.refused()) return {ParameterLine::BAD, count};
+  // Deliberate: only the numbers read are replaced; a short line takes the
+  // rest from the lines before it, as the conversions into one array did.
   for (int i = 0; i < count; ++i) values_[static_cast<std::size_t>(i)] = got[static_cast<std::size_t>(i)];
   return {ParameterLine::LINE, count};
 }

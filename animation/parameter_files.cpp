@@ -129,52 +129,59 @@ void walk_file_lines(views::Workspace& m, ParameterFile& file, const LineRule& r
   walk.back_to_start();
 }
 
-bool shape_ok(int shape) { return shape >= 0 && shape < model::SHAPE_TABLE_SIZE; }
+// Opens the file, reads its header and runs `apply` on it when it may be
+// applied: 1, or -1 when it cannot be opened or is refused whole.
+template <typename Apply>
+int with_parameter_file(views::Workspace& m, const std::string& path, int shape, ParameterFileKind kind, Apply apply) {
+  if (shape < 0 || shape >= model::SHAPE_TABLE_SIZE) return -1;
+  platform::File handle = open_parameter_file(m, path);
+  if (!handle) return -1;
+  ParameterFile file(handle.get(), kind);
+  if (!header_ok(m, file.header(), kind, path)) return -1;
+  apply(file, file.header());
+  return 1;
+}
 
 }  // namespace
 
 int apply_effect_file(views::Workspace& m, const std::string& path, int shape, int start, int end, float coefficient,
                       bool record) {
-  if (!shape_ok(shape)) return -1;
-  platform::File handle = open_parameter_file(m, path);
-  if (!handle) return -1;
-  ParameterFile file(handle.get(), ParameterFileKind::EFFECT);
-  const ParameterHeader& header = file.header();
-  if (!header_ok(m, header, ParameterFileKind::EFFECT, path)) return -1;
-  ui::show_status(m, "Number of frame for this Effect [%i]/[%i]", end - start, header.frames);
-
-  const LineRule rule(m, shape, coefficient, header.mask);
-  walk_file_lines(m, file, rule, shape, start, end, record, path, [&](const ParameterLine& line, ParameterValues& out) {
-    const bool usable = line.status == ParameterLine::LINE &&
-                        rule.compute([&](int bit) { return file.values()[static_cast<std::size_t>(bit)]; }, out);
-    if (line.count != header.values || !usable)
-      ui::show_status_for(m, 100, "Number of value [%i]/[%i] no correct in line %i ", line.count, header.values,
-                          file.lines_read());
-    return usable;
-  });
-  return 1;
+  return with_parameter_file(
+      m, path, shape, ParameterFileKind::EFFECT, [&](ParameterFile& file, const ParameterHeader& header) {
+        ui::show_status(m, "Number of frame for this Effect [%i]/[%i]", end - start, header.frames);
+        const LineRule rule(m, shape, coefficient, header.mask);
+        walk_file_lines(m, file, rule, shape, start, end, record, path,
+                        [&](const ParameterLine& line, ParameterValues& out) {
+                          const bool usable =
+                              line.status == ParameterLine::LINE &&
+                              rule.compute([&](int bit) { return file.values()[static_cast<std::size_t>(bit)]; }, out);
+                          if (line.count != header.values || !usable)
+                            ui::show_status_for(m, 100, "Number of value [%i]/[%i] no correct in line %i ", line.count,
+                                                header.values, file.lines_read());
+                          return usable;
+                        });
+      });
 }
 
 int apply_value_file(views::Workspace& m, ParameterMask mask, const std::string& path, int shape, int start, int end,
                      float coefficient, bool record) {
-  if (!shape_ok(shape)) return -1;
-  platform::File handle = open_parameter_file(m, path);
-  if (!handle) return -1;
-  ParameterFile file(handle.get(), ParameterFileKind::VALUE);
-  const ParameterHeader& header = file.header();
-  if (!header_ok(m, header, ParameterFileKind::VALUE, path)) return -1;
-  ui::show_status(m, "Number of frame for this Effect only [%i]/[%i]", header.frames, end - start);
-  if (!ask_yes(m, "Continue ?", 270)) return 1;
-  if ((mask & ~header.mask) != 0)
-    ui::show_status_for(m, 500, "Warning: You parameter selection was no valid for this file");
-
-  const LineRule rule(m, shape, coefficient, static_cast<ParameterMask>(mask & header.mask));
-  walk_file_lines(m, file, rule, shape, start, end, record, path, [&](const ParameterLine& line, ParameterValues& out) {
-    const bool usable = line.status == ParameterLine::LINE && rule.compute([&](int) { return file.values()[0]; }, out);
-    if (!usable) ui::show_status_for(m, 100, "Error in line %i ", file.lines_read());
-    return usable;
-  });
-  return 1;
+  return with_parameter_file(
+      m, path, shape, ParameterFileKind::VALUE, [&](ParameterFile& file, const ParameterHeader& header) {
+        ui::show_status(m, "Number of frame for this Effect only [%i]/[%i]", header.frames, end - start);
+        if (!ask_yes(m, "Continue ?", 270)) return;
+        // Deliberate: the whole 16-bit mask is compared, so the mask of every
+        // parameter (0xFFFF, as at start) warns with any file.
+        if ((mask & ~header.mask) != 0)
+          ui::show_status_for(m, 500, "Warning: You parameter selection was no valid for this file");
+        const LineRule rule(m, shape, coefficient, static_cast<ParameterMask>(mask & header.mask));
+        walk_file_lines(
+            m, file, rule, shape, start, end, record, path, [&](const ParameterLine& line, ParameterValues& out) {
+              const bool usable =
+                  line.status == ParameterLine::LINE && rule.compute([&](int) { return file.values()[0]; }, out);
+              if (!usable) ui::show_status_for(m, 100, "Error in line %i ", file.lines_read());
+              return usable;
+            });
+      });
 }
 
 int check_parameter_file(views::Workspace& m, const std::string& path) {

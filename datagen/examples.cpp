@@ -162,47 +162,41 @@ const ExtraShape EXTRA_SHAPES[] = {
      "\t\tplane { <0.0 -1.0 0.0> 1.0 }\r\n"},
 };
 
-// An effect file: a shape that bounces twice over 17 frames. Each frame line
-// holds the offsets of the thirteen animated parameters in their bit order
-// (scales, translations, rotations, red, green, blue, alpha); the mask 0x0010
-// applies only the Y translation.
-std::string bounce_effect() {
+// An effect file that moves one parameter: each frame line holds the
+// offsets of the thirteen animated parameters in their bit order (scales,
+// translations, rotations, red, green, blue, alpha), all 0 but the one of
+// `bit`, and the file's mask lets only that one through.
+std::string one_parameter_effect(const char* description, int frames, int bit, double (*offset)(int frame)) {
+  constexpr int VALUES = 13;
   DosText text;
   text.line("VEXA_EFFECT");
-  text.line("Bounce: two hops of one scene unit along Y");
-  constexpr int FRAMES = 17, VALUES = 13;
-  text.linef("%d %d %d 0", FRAMES, VALUES, 0x0010);
-  for (int frame = 0; frame < FRAMES; ++frame) {
-    double t = (frame % 8) / 8.0;
-    double height = frame == FRAMES - 1 ? 0 : 4 * t * (1 - t);
+  text.line(description);
+  text.linef("%d %d %d 0", frames, VALUES, 1 << bit);
+  for (int frame = 0; frame < frames; ++frame) {
     std::string line;
     for (int value = 0; value < VALUES; ++value) {
       if (!line.empty()) line += ' ';
-      line += value == 4 ? mesh_number(height) : "0";
+      line += value == bit ? mesh_number(offset(frame)) : "0";
     }
     text.line(line);
   }
   return text.bytes();
 }
 
-// An effect file: the shape fades out over 11 frames, its alpha (the last of
-// the thirteen values, mask 0x1000) from 0 to 1 in steps of 0.1; from an
-// alpha of 0 it ends wholly clear.
+// A shape that bounces twice over 17 frames: the Y translation (bit 4).
+std::string bounce_effect() {
+  constexpr int FRAMES = 17;
+  return one_parameter_effect("Bounce: two hops of one scene unit along Y", FRAMES, 4, [](int frame) {
+    double t = (frame % 8) / 8.0;
+    return frame == FRAMES - 1 ? 0 : 4 * t * (1 - t);
+  });
+}
+
+// A shape that fades out over 11 frames: its alpha (bit 12) from 0 to 1 in
+// steps of 0.1; from an alpha of 0 it ends wholly clear.
 std::string fade_effect() {
-  DosText text;
-  text.line("VEXA_EFFECT");
-  text.line("Fade: the shape turns clear over 11 frames (alpha 0 to 1)");
-  constexpr int FRAMES = 11, VALUES = 13;
-  text.linef("%d %d %d 0", FRAMES, VALUES, 0x1000);
-  for (int frame = 0; frame < FRAMES; ++frame) {
-    std::string line;
-    for (int value = 0; value < VALUES; ++value) {
-      if (!line.empty()) line += ' ';
-      line += value == VALUES - 1 ? mesh_number(frame / 10.0) : "0";
-    }
-    text.line(line);
-  }
-  return text.bytes();
+  return one_parameter_effect("Fade: the shape turns clear over 11 frames (alpha 0 to 1)", 11, 12,
+                              [](int frame) { return frame / 10.0; });
 }
 
 // A value file: one number per frame, here a whole turn in 13 frames; the
