@@ -88,7 +88,8 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     bool ok = true;
     if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render") {
       ok = static_cast<bool>(fields >> check.expected);
-    } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near" || check.kind == "same") {
+    } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near" || check.kind == "same" ||
+               check.kind == "same-file" || check.kind == "bytes") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);
       if (ok && check.kind == "near" && !(fields >> check.tolerance)) check.tolerance = 1e-4;
     } else if (check.kind == "text") {
