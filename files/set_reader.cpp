@@ -277,6 +277,7 @@ bool SetReader::read_group_names() {
   std::string line;
   for (int g = 0; g < model::MAX_GROUPS; ++g) {
     const auto got = lines.next(line);
+    // Deliberate: a file of fewer lines leaves the other groups their names.
     if (got == platform::LineReader::END) break;
     if (got == platform::LineReader::TOO_LONG) return bad_line(name, lines.line_number(), "line too long");
     if (got == platform::LineReader::READ_ERROR) return bad_line(name, lines.line_number() + 1, "read error");
@@ -324,8 +325,9 @@ int SetReader::read_triangles() {
       ui::show_status(m_, "End of file");
       return 0;
     }
-    // A line that gives fewer numbers is stored all the same, the numbers
-    // not read keeping those of the line before.
+    // Deliberate: a line that gives fewer numbers is stored all the same,
+    // the numbers not read keeping those of the line before, so that the
+    // triangles after it keep the numbers the shapes' ranges give them.
     platform::FieldScanner fields(got == platform::LineReader::LINE ? line : std::string());
     int numbers = fields.at_end() ? -1 : 0;
     while (numbers >= 0 && numbers < 9 && fields.next_float(v[numbers], COORDINATE_LIMIT)) ++numbers;
