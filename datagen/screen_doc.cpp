@@ -11,9 +11,9 @@ namespace datagen {
 namespace {
 
 // The buttons whose commands the modeller does not have yet (on the main page
-// of the strip for 63..70); for 96 and 23 only the right button's. They
-// answer "Object N no available at this time", and the page says so.
-constexpr int NOT_BUILT[] = {136, 96, 24, 32, 137, 23, 92, 112, 63, 64, 67, 68, 69, 70};
+// of the strip for 63 and 64). They answer "Object N no available at this
+// time", and the page says so.
+constexpr int NOT_BUILT[] = {92, 112, 63, 64};
 constexpr const char* NOT_BUILT_NOTE = " (not built yet)";
 
 std::string with_note(int code, const std::string& what) {

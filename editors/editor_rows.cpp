@@ -2,8 +2,17 @@
 // answer their buttons as not available.
 #include "editors/editor_rows.h"
 
-namespace editors {
+#include "editors/colour_editor.h"
 
-std::span<const views::CommandRow<>> editor_rows() { return {}; }
+namespace editors {
+namespace {
+
+const views::CommandRow<> ROWS[] = {
+    {views::Row::COLOUR_EDITOR, [](views::Workspace& m, const views::Press&) { pick_colour_full_screen(m); }},
+};
+
+}  // namespace
+
+std::span<const views::CommandRow<>> editor_rows() { return ROWS; }
 
 }  // namespace editors

@@ -5,8 +5,17 @@
 //   choice with user texture.
 #include "editors/list_modes.h"
 
+#include "editors/colour_preview.h"
+#include "editors/picture_preview.h"
+#include "editors/user_texture.h"
+#include "views/workspace.h"
+
 namespace editors {
 
-ListModes::ListModes(views::Workspace&) {}
+ListModes::ListModes(views::Workspace& m) {
+  hooks_[ui::LIST_TEXTURE_PICTURE] = picture_preview_hooks(m);
+  hooks_[ui::LIST_COLOUR] = colour_preview_hooks(m);
+  hooks_[ui::LIST_TEXTURE_USER] = user_texture_hooks(m);
+}
 
 }  // namespace editors

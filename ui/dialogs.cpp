@@ -7,7 +7,6 @@
 // of 500 ms after the answer. Guarded: a key that is read only to be dropped
 // is read whole, so an extended key leaves no scan code behind for the next
 // reader to take as a command.
-#include <cstdio>
 
 #include "ui/buttons.h"
 #include "ui/pictures.h"
@@ -25,18 +24,6 @@ constexpr int LEFT_BUTTON = 1;
 
 void read_whole_key(Screen& m) {
   if (m.keyboard.read_key() == 0) m.keyboard.read_key();
-}
-
-void place_button(IconButton& button, int x1, int y1, int x2, int y2, int colour, int code, uint16_t state,
-                  const char* label) {
-  button.x1 = static_cast<int16_t>(x1);
-  button.y1 = static_cast<int16_t>(y1);
-  button.x2 = static_cast<int16_t>(x2);
-  button.y2 = static_cast<int16_t>(y2);
-  button.colour = static_cast<int16_t>(colour);
-  if (code >= 0) button.code = static_cast<int16_t>(code);
-  button.state = state;
-  if (label != nullptr) std::snprintf(button.label, sizeof button.label, "%s", label);
 }
 
 bool left_click_on(const IconButton& button, int x, int y, int buttons) {

@@ -23,6 +23,12 @@ std::optional<std::string> shape_field(const model::Shape& s, const std::string&
   if (field == "kind") return number(s.kind);
   if (field == "group") return number(s.group);
   if (field == "colour_index") return number(s.colour_index);
+  if (field == "orbital") return number(s.orbital);
+  if (field == "colour_red") return number(s.colour_red);
+  if (field == "colour_green") return number(s.colour_green);
+  if (field == "colour_blue") return number(s.colour_blue);
+  if (field == "texture_name") return std::string(s.texture_name);
+  if (field == "texture_value") return number(s.texture_value);
   if (field == "rotation_x") return number(s.rotation_x);
   if (field == "rotation_y") return number(s.rotation_y);
   if (field == "rotation_z") return number(s.rotation_z);
@@ -86,12 +92,18 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     check.line = number;
     if (!(fields >> check.kind) || check.kind[0] == '#') continue;
     bool ok = true;
-    if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render") {
+    if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render" ||
+        check.kind == "smooth") {
       ok = static_cast<bool>(fields >> check.expected);
+    } else if (check.kind == "convert") {
+      ok = static_cast<bool>(fields >> check.expected >> check.name);
+      std::getline(fields, check.options);
     } else if (check.kind == "eq" || check.kind == "prefix" || check.kind == "near" || check.kind == "same" ||
                check.kind == "same-file" || check.kind == "bytes") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);
       if (ok && check.kind == "near" && !(fields >> check.tolerance)) check.tolerance = 1e-4;
+    } else if (check.kind == "ring") {
+      ok = static_cast<bool>(fields >> check.expected >> check.least);
     } else if (check.kind == "text") {
       ok = static_cast<bool>(fields >> check.row >> check.column);
       std::getline(fields, check.expected);

@@ -18,6 +18,18 @@
 //   render NAME              POV-Ray (+MV1.0) renders the file NAME of the
 //                            working folder, and an object covers the
 //                            picture's centre (skipped without povray)
+//   ring NAME N              POV-Ray (+MV1.0) renders NAME as N separate
+//                            objects spread evenly around the picture's
+//                            centre, which they leave uncovered (skipped
+//                            without povray)
+//   convert SIDE POV [OPTS]  vexa2pov appends the meshes of the side file
+//                            SIDE to the POV file POV, with the options
+//                            OPTS, and ends with status 0
+//   smooth NAME              POV-Ray renders NAME with its lights (+Q3, no
+//                            shadows): the objects' box centres on the
+//                            picture, and no two neighbouring pixels inside
+//                            it differ by a facet's step (skipped without
+//                            povray; convert and smooth without vexa2pov)
 //
 // A scenario folder may hold a folder files/, whose contents are copied into
 // the working folder over data/ before the script runs.
@@ -26,7 +38,8 @@
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,
 // current_group, group_shape_step, pan.x, pan.y, pan.z, label.SLOT,
 // state.SLOT, colour.SLOT, or shape.SLOT.FIELD with FIELD one of name, kind,
-// group, colour_index, rotation_x .. rotation_z, scale_x .. scale_z,
+// group, colour_index, colour_red, colour_green, colour_blue, texture_name,
+// texture_value, orbital, rotation_x .. rotation_z, scale_x .. scale_z,
 // translation_x .. translation_z, first_triangle, end_triangle.
 #pragma once
 
@@ -43,6 +56,7 @@ namespace scenario {
 struct Check {
   int line = 0;
   std::string kind, name, expected;
+  std::string options;  // convert: the converter's options
   double tolerance = 1e-4;
   int row = 0, column = 0;
   int box[4] = {0, 0, 0, 0};  // pixels: x1, y1, x2, y2

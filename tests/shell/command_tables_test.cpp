@@ -23,19 +23,8 @@ struct Unbuilt {
   bool left_or_both;
 };
 constexpr Unbuilt UNBUILT[] = {
-    {Row::DELETE_SHAPE, 136, 1, true},
-    {Row::ORBITAL_STATUS, 96, 2, false},
-    {Row::ALIGN_WITH_REFERENCE, 67, 1, false},
-    {Row::ALIGN_WITH_REFERENCE, 68, 1, false},
-    {Row::CENTRE_ON_REFERENCE, 69, 1, false},
-    {Row::SELECT_REFERENCE, 70, 1, false},
     {Row::GROUP_EDITOR, 64, 1, false},
     {Row::CSG_STRUCTURE, 63, 1, false},
-    {Row::PROFILE, 24, 1, false},
-    {Row::PROFILE, 24, 2, false},
-    {Row::MIRROR, 137, 1, false},
-    {Row::DUPLICATE, 32, 1, false},
-    {Row::COLOUR_EDITOR, 23, 2, false},
     {Row::ANIMATION_PAGE, 92, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
 };
@@ -70,12 +59,19 @@ TEST_F(LoopTest, UnbuiltCommandsSayTheyAreNotAvailable) {
   }
 }
 
-// Delete is stored as its scan code 0x53, which is "S" too.
-TEST_F(LoopTest, TheDeleteKeyAnswersWithTheDeleteCode) {
+// Delete is stored as its scan code 0x53, which is "S" too: over any button
+// with the left button it asks whether to delete the active shape.
+TEST_F(LoopTest, TheDeleteKeyDeletesTheActiveShapeOnceAsked) {
+  m->paths.set(model::TEMP_PATH, "TEMP");
+  make_directory("TEMP");
+  add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
+  add_shape("Cube2", {-1, 1, -1, 1, -1, 1});
   loop.b = 1;
   loop.stored_key = 'S';
-  shell::dispatch_left_or_both(*m, loop, 93);  // over New scene, no row of this table
-  EXPECT_EQ(status(), "Object 136 no available at this time");
+  answer(true);
+  run([&] { shell::dispatch_left_or_both(*m, loop, 93); });  // over New scene, no row of this table
+  EXPECT_EQ(m->scene.shape_count, 1);
+  EXPECT_STREQ(m->scene.shapes[1].name, "Cube1");
   EXPECT_EQ(loop.stored_key, shell::NO_KEY);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "pov/group_writer.h"
 #include "pov/scene_writer.h"
+#include "profiles/profile_state.h"
 #include "ui/status_line.h"
 #include "views/projection.h"
 
@@ -49,6 +50,7 @@ ModellerTest::ModellerTest() {
   model::give_start_values(m->scene);
   model::reset_groups(m->scene);
   model::claim_triangle_blocks(m->scene, model::MAX_TRIANGLE_BLOCKS);
+  profiles::claim_dot_buffers(m->profiles);
   auto& r = m->icons.records;
   set_record(r[41], 10, 50, 629, 429, 0, 41, ui::BUTTON_AREA);
   set_record(r[42], 10, 50, 319, 239, 0, 42, ui::BUTTON_INACTIVE);
