@@ -16,10 +16,11 @@
 // group outside 0..49, a triangle range outside the triangles read, a group
 // list without its end, cut short, or with a byte that names no shape of the
 // set or no marker: each is refused with "<file> line #<n>: <what>" or
-// "<file> groupe <g>: <what>" and a key. An old header gives fresh
+// "<file> groupe <g>: <what>" and a key. A zoom, pan, scale, place or box
+// beyond 1e30 is such a number too, and a triangle coordinate beyond it is a
+// bad triangle line, as in the triangle files. An old header gives fresh
 // group lists to every group, not only the master group, since the lists
-// left from the scene before would name its shapes. A triangle coordinate
-// beyond 1e30 is a bad triangle line, as in the triangle files.
+// left from the scene before would name its shapes.
 #include "files/set_reader.h"
 
 #include <algorithm>
@@ -42,7 +43,10 @@ namespace {
 
 constexpr int SHAPES_SHOWN = 194;      // "too big for this version" shows 194
 constexpr int TRIANGLES_SHOWN = 1200;  // "Maximun number of triangle" shows 1200
-constexpr float COORDINATE_LIMIT = 1.0e30f;
+// Beyond this a coordinate, a scale or a place would leave the range of a
+// float once the views zoom it, and POV-Ray cannot read what comes out; the
+// triangle files and the frame files refuse the same.
+constexpr float VALUE_LIMIT = 1.0e30f;
 constexpr unsigned long FIELD_16_BITS = 0xFFFF;
 constexpr long LARGEST_COLOUR = 15;
 
@@ -141,9 +145,9 @@ bool SetReader::read_first_lines(platform::LineReader& lines, long& count) {
   float zoom = 0;
   auto& pan = scene_.view_pan;
   const bool read = fields.word(version) && fields.whole(count, INT32_MIN, INT32_MAX) &&
-                    (mode_ != ANIMATION_SET || fields.whole(frames, 0, INT16_MAX)) && fields.real(zoom) &&
-                    fields.real(pan[0]) && fields.real(pan[1]) && fields.real(pan[2]) &&
-                    fields.whole(background, INT32_MIN, INT32_MAX);
+                    (mode_ != ANIMATION_SET || fields.whole(frames, 0, INT16_MAX)) && fields.real(zoom, VALUE_LIMIT) &&
+                    fields.real(pan[0], VALUE_LIMIT) && fields.real(pan[1], VALUE_LIMIT) &&
+                    fields.real(pan[2], VALUE_LIMIT) && fields.whole(background, INT32_MIN, INT32_MAX);
   if (!read) return bad_line(header_, 1, "bad number");
   // Every view and every new shape divides by the zoom.
   if (!(zoom >= FLT_MIN)) return bad_line(header_, 1, platform::format("zoom %f", zoom));
@@ -192,7 +196,8 @@ bool SetReader::read_record(platform::LineReader& lines, int slot) {
 
   if (!next_line(lines, line)) return false;
   RecordFields scale(line);
-  if (!(scale.real(s.scale_x) && scale.real(s.scale_y) && scale.real(s.scale_z))) return bad("bad number");
+  if (!(scale.real(s.scale_x, VALUE_LIMIT) && scale.real(s.scale_y, VALUE_LIMIT) && scale.real(s.scale_z, VALUE_LIMIT)))
+    return bad("bad number");
 
   if (!next_line(lines, line)) return false;
   RecordFields rotation(line);
@@ -201,7 +206,8 @@ bool SetReader::read_record(platform::LineReader& lines, int slot) {
 
   if (!next_line(lines, line)) return false;
   RecordFields place(line);
-  if (!(place.real(s.translation_x) && place.real(s.translation_y) && place.real(s.translation_z)))
+  if (!(place.real(s.translation_x, VALUE_LIMIT) && place.real(s.translation_y, VALUE_LIMIT) &&
+        place.real(s.translation_z, VALUE_LIMIT)))
     return bad("bad number");
 
   if (!next_line(lines, line)) return false;
@@ -243,7 +249,7 @@ bool SetReader::read_record(platform::LineReader& lines, int slot) {
   if (!next_line(lines, line)) return false;
   RecordFields box(line);
   for (float& value_read : s.bbox)
-    if (!box.real(value_read)) return bad("bad number");
+    if (!box.real(value_read, VALUE_LIMIT)) return bad("bad number");
   return true;
 }
 
@@ -330,7 +336,7 @@ int SetReader::read_triangles() {
     // triangles after it keep the numbers the shapes' ranges give them.
     platform::FieldScanner fields(got == platform::LineReader::LINE ? line : std::string());
     int numbers = fields.at_end() ? -1 : 0;
-    while (numbers >= 0 && numbers < 9 && fields.next_float(v[numbers], COORDINATE_LIMIT)) ++numbers;
+    while (numbers >= 0 && numbers < 9 && fields.next_float(v[numbers], VALUE_LIMIT)) ++numbers;
     if (got == platform::LineReader::TOO_LONG) numbers = 0;
     if (numbers != 9) {
       ui::show_status(m_, "Error in input file, line #%i (%i:%i) (Press a key)", lines.line_number(), numbers,

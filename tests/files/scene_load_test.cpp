@@ -163,6 +163,8 @@ TEST_F(SceneFiles, ADamagedSetIsRefusedAndTheSceneStaysAsItWas) {
       {"a number that is not finite", "car.vxd",
        replaced(header, "\r\n1.000000 1.000000 1.000000\r\n", "\r\nnan 1 1\r\n"),
        "VXD\\car.vxd line #4: bad number (Press a key)"},
+      {"a place beyond 1e30", "car.vxd", replaced(header, "\r\n-3.000000 0.000000 0.000000\r\n", "\r\n-1e31 0 0\r\n"),
+       "VXD\\car.vxd line #6: bad number (Press a key)"},
       {"triangles past those read", "car.vxt", triangles.substr(triangles.find('\n') + 1),
        "VXD\\car.vxd line #110: triangles 20-22 of 21 (Press a key)"},
       {"a list cut short", "car.vxo", lists.substr(0, 7499), "VXD\\car.vxo groupe 49: cut short (Press a key)"},
