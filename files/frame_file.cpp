@@ -16,6 +16,7 @@
 // file test, left stale values.
 #include "files/frame_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/dosfs.h"
@@ -216,20 +217,27 @@ int write_frame_records(views::Workspace& m, int n, const std::vector<FrameRecor
   return -1;
 }
 
-int read_frame(views::Workspace& m, int n) {
-  std::vector<FrameRecord> records;
-  if (read_frame_records(m, n, records) != 1) return -1;
-  for (std::size_t i = 0; i < records.size(); ++i) apply_frame_record(records[i], m.scene.shapes[i + 1]);
-  return 1;
-}
-
-int write_frame(views::Workspace& m, int n) {
+std::vector<FrameRecord> scene_frame_records(const views::Workspace& m) {
   const int count = recorded_count(m);
   std::vector<FrameRecord> records;
   records.reserve(static_cast<std::size_t>(count));
   for (int s = 1; s <= count; ++s) records.push_back(frame_record_of(m.scene.shapes[static_cast<std::size_t>(s)]));
-  return write_frame_records(m, n, records);
+  return records;
 }
+
+void apply_frame_records(views::Workspace& m, const std::vector<FrameRecord>& records) {
+  const std::size_t count = std::min(records.size(), static_cast<std::size_t>(model::MAX_SHAPES));
+  for (std::size_t i = 0; i < count; ++i) apply_frame_record(records[i], m.scene.shapes[i + 1]);
+}
+
+int read_frame(views::Workspace& m, int n) {
+  std::vector<FrameRecord> records;
+  if (read_frame_records(m, n, records) != 1) return -1;
+  apply_frame_records(m, records);
+  return 1;
+}
+
+int write_frame(views::Workspace& m, int n) { return write_frame_records(m, n, scene_frame_records(m)); }
 
 void show_frame_counter(ui::Screen& m, int n, int frame_count) {
   m.vga.set_text_position(29, 1);

@@ -41,6 +41,9 @@ struct FrameRecord {
 
 FrameRecord frame_record_of(const model::Shape& shape);
 void apply_frame_record(const FrameRecord& record, model::Shape& shape);
+// The records of shapes 1..R of the scene, and back into them.
+std::vector<FrameRecord> scene_frame_records(const views::Workspace& m);
+void apply_frame_records(views::Workspace& m, const std::vector<FrameRecord>& records);
 
 // The frame number as text of at least four digits: 0 -> "0000", 7 -> "0007",
 // 1000 -> "1000".

@@ -12,6 +12,8 @@ namespace model {
 // A frame file's full name: a directory of the settings, a backslash, a name
 // of four characters, the frame number (at most five digits) and ".pan".
 constexpr int FRAME_PATH_SIZE = PATH_SIZE + 32;
+// The highest frame number the 16-bit counters hold.
+constexpr int MAX_FRAME = 32767;
 
 struct FrameStore {
   int16_t frame_count = 0;  // the number of the last frame: 0 is a single frame

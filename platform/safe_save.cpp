@@ -49,7 +49,9 @@ SafeSave::SafeSave(std::string_view dos_name, SaveMode mode) {
   descriptor_ = ::mkstemp(pattern.data());
   if (descriptor_ == -1) return;
   temporary_ = pattern;
-  if (::fchmod(descriptor_, exists ? (info.st_mode & 07777) : new_file_mode()) != 0) {
+  mode_t permissions = exists ? (info.st_mode & 07777) : new_file_mode();
+  if (mode == SaveMode::Script) permissions |= (permissions & 0444) >> 2;
+  if (::fchmod(descriptor_, permissions) != 0) {
     discard();
     return;
   }
@@ -58,7 +60,7 @@ SafeSave::SafeSave(std::string_view dos_name, SaveMode mode) {
     discard();
     return;
   }
-  if (mode == SaveMode::Binary) {
+  if (mode != SaveMode::Text) {
     file_ = raw_;
     return;
   }

@@ -42,7 +42,13 @@ enum class SaveResult {
   WriteError,
 };
 
-enum class SaveMode { Text, Binary };
+enum class SaveMode {
+  Text,    // DOS text: '\n' written as CR LF
+  Binary,  // the bytes as given
+  // A shell script: the bytes as given (a script with CR LF line ends does
+  // not run), and executable by whoever may read it.
+  Script,
+};
 
 class SafeSave {
  public:

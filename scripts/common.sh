@@ -2,7 +2,7 @@
 # missing, and the one build both use.
 
 PACKAGES="cmake g++ clang libclang-rt-14-dev libgtest-dev libsdl2-dev libstb-dev libfreetype-dev zlib1g-dev libimagequant-dev pkg-config
-povray xvfb xdotool fonts-dejavu-core console-data"
+povray parallel xvfb xdotool fonts-dejavu-core console-data"
 
 install_missing() {
   if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editors/list_modes.h"
+#include "files/frame_file.h"
 #include "model/groups.h"
 #include "model/scene.h"
 #include "shell/modeller.h"
@@ -61,12 +62,15 @@ void toggle_marker_everywhere(Modeller& m) {
 
 void new_scene(Modeller& m) {
   if (confirm_box(m, "New scene ?", 270, 180, 3, 4) != 1) return;
+  m.frames.frame_count = 0;
+  m.frames.current_frame = 0;
   ui::show_strip_page(m, "vexaim01.img");
   m.animation_page = false;
   model::reset_scene(m.scene);
   update_group_label(m);
   draw_view_area(m);
   clear_status_line(m);
+  files::show_frame_counter(m, m.frames.current_frame, m.frames.frame_count);
 }
 
 void set_group_display_step(Modeller& m) {

@@ -59,6 +59,18 @@ TEST_F(SafeSaveTest, TextAndBinaryModesAndTheDosName) {
   EXPECT_EQ(entries("POV"), 1);
 }
 
+TEST_F(SafeSaveTest, AScriptKeepsItsLineEndsAndCanBeRun) {
+  const mode_t mask = umask(022);
+  EXPECT_EQ(platform::save_file("run.sh", "#!/bin/sh\nexit 7\n", platform::SaveMode::Script),
+            platform::SaveResult::Saved);
+  umask(mask);
+  EXPECT_EQ(read_bytes("run.sh"), "#!/bin/sh\nexit 7\n");
+  struct stat info;
+  ASSERT_EQ(stat("run.sh", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0755u);
+  EXPECT_EQ(WEXITSTATUS(std::system("./run.sh")), 7);
+}
+
 TEST_F(SafeSaveTest, ReplacingKeepsTheModeAndALinkStaysALink) {
   write_bytes("real.cfg", "old");
   ASSERT_EQ(chmod("real.cfg", 0640), 0);

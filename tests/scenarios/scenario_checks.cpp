@@ -68,6 +68,9 @@ std::optional<std::string> value_of(const shell::Modeller& m, const std::string&
   if (name == "auto_redraw") return number(m.view.auto_redraw);
   if (name == "current_group") return number(s.current_group);
   if (name == "group_shape_step") return number(m.view.group_shape_step);
+  if (name == "frame_count") return number(m.frames.frame_count);
+  if (name == "current_frame") return number(m.frames.current_frame);
+  if (name == "animation_page") return number(m.animation_page);
   if (name == "pan.x") return number(s.view_pan[0]);
   if (name == "pan.y") return number(s.view_pan[1]);
   if (name == "pan.z") return number(s.view_pan[2]);
@@ -109,6 +112,11 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
       std::getline(fields, check.expected);
       if (!check.expected.empty() && check.expected[0] == ' ') check.expected.erase(0, 1);
       ok = ok && !check.expected.empty();
+    } else if (check.kind == "run-script") {
+      ok = static_cast<bool>(fields >> check.expected);
+      std::getline(fields, check.name);
+    } else if (check.kind == "spot") {
+      ok = static_cast<bool>(fields >> check.expected >> check.box[0] >> check.box[1] >> check.tolerance);
     } else if (check.kind == "pixels") {
       ok = static_cast<bool>(fields >> check.box[0] >> check.box[1] >> check.box[2] >> check.box[3] >> check.colour >>
                              check.least);

@@ -30,11 +30,20 @@
 //                            picture, and no two neighbouring pixels inside
 //                            it differ by a facet's step (skipped without
 //                            povray; convert and smooth without vexa2pov)
+//   run-script NAME [VAR=VALUE ...]
+//                            the script NAME of the working folder, run there
+//                            with the variables, ends with status 0 (skipped
+//                            without povray)
+//   spot NAME X Y TOL        in the PNG picture NAME of the working folder,
+//                            the pixels whose colour is not the top-left
+//                            pixel's centre within TOL pixels of (X, Y)
+//                            (skipped without povray)
 //
 // A scenario folder may hold a folder files/, whose contents are copied into
 // the working folder over data/ before the script runs.
 //
-// NAME is one of shape_count, active_shape, zoom, iso_angle, view_mode,
+// NAME is one of shape_count, active_shape, frame_count, current_frame,
+// animation_page, zoom, iso_angle, view_mode,
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,
 // current_group, group_shape_step, pan.x, pan.y, pan.z, label.SLOT,
 // state.SLOT, colour.SLOT, or shape.SLOT.FIELD with FIELD one of name, kind,

@@ -22,6 +22,7 @@
 #include "scenario_checks.h"
 #include "shell/modeller.h"
 #include "shell/program.h"
+#include "tests/support/png_picture.h"
 
 namespace {
 
@@ -250,6 +251,23 @@ constexpr bool CONVERTER_BUILT = true;
 constexpr bool CONVERTER_BUILT = false;
 #endif
 
+// The centre of the object pixels of a PNG picture (those whose colour is
+// not the top-left pixel's); the reason when there are none.
+std::optional<std::string> spot(const fs::path& png, float& x, float& y) {
+  const tests::Png shot = tests::load_png(png.string());
+  if (shot.width == 0) return "no picture " + png.string();
+  const Picture p{shot.width, shot.height, std::string(shot.rgb.begin(), shot.rgb.end())};
+  double sx = 0, sy = 0;
+  long count = 0;
+  for (int py = 0; py < p.height; ++py)
+    for (int px = 0; px < p.width; ++px)
+      if (p.object(px, py)) sx += px, sy += py, ++count;
+  if (count == 0) return "nothing but the background in " + png.string();
+  x = static_cast<float>(sx / static_cast<double>(count));
+  y = static_cast<float>(sy / static_cast<double>(count));
+  return std::nullopt;
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, RunsAndChecks) {
@@ -342,6 +360,21 @@ TEST_P(Scenario, RunsAndChecks) {
         fs::copy_file(work / (c.expected + ".ppm"), shots / (c.expected + ".ppm"));
       EXPECT_FALSE(failure) << "line " << c.line << ": " << failure.value_or("");
       EXPECT_TRUE(covered) << "line " << c.line << ": nothing at the centre of the picture of " << c.expected;
+    }
+    if (c.kind == "run-script" && povray_installed()) {
+      const std::string command =
+          "cd '" + work.string() + "' &&" + c.name + " ./" + c.expected + " >" + c.expected + ".log 2>&1";
+      const int raw = std::system(command.c_str());
+      EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "line " << c.line << ": " << c.expected << " failed:\n"
+                                                           << read_file(work / (c.expected + ".log"));
+    }
+    if (c.kind == "spot" && povray_installed()) {
+      float x = 0, y = 0;
+      std::optional<std::string> failure = spot(work / c.expected, x, y);
+      if (fs::exists(work / c.expected)) fs::copy_file(work / c.expected, shots / c.expected);
+      ASSERT_FALSE(failure) << "line " << c.line << ": " << *failure;
+      EXPECT_NEAR(x, c.box[0], c.tolerance) << "line " << c.line << ": " << c.expected;
+      EXPECT_NEAR(y, c.box[1], c.tolerance) << "line " << c.line << ": " << c.expected;
     }
   }
   if (status == 0) EXPECT_TRUE(backend.evaluated) << "the script did not run out";

@@ -25,7 +25,6 @@ struct Unbuilt {
 constexpr Unbuilt UNBUILT[] = {
     {Row::GROUP_EDITOR, 64, 1, false},
     {Row::CSG_STRUCTURE, 63, 1, false},
-    {Row::ANIMATION_PAGE, 92, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
 };
 
@@ -76,15 +75,15 @@ TEST_F(LoopTest, TheDeleteKeyDeletesTheActiveShapeOnceAsked) {
 }
 
 TEST_F(LoopTest, AnimationPageCommandsAnswerTheLeftButtonOnly) {
-  set_button(59, 200, 440, 219, 460, 255, ui::BUTTON_ACTIVE);
+  set_button(58, 200, 440, 219, 460, 255, ui::BUTTON_ACTIVE);  // an empty cell of the page
   m->animation_page = true;
   ui::clear_status_line(*m);
   loop.b = 2;
-  shell::dispatch(*m, loop, 59, 59);
+  shell::dispatch(*m, loop, 58, 58);
   EXPECT_EQ(status(), "");
   loop.b = 1;
-  shell::dispatch(*m, loop, 59, 59);
-  EXPECT_EQ(status(), "Object 59 no available at this time");
+  shell::dispatch(*m, loop, 58, 58);
+  EXPECT_EQ(status(), "Object 58 no available at this time");
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ TEST_F(LoopTest, NewSceneAskedYesEmptiesTheSceneAndKeepsTheView) {
   m->scene.current_group = 0;
   m->scene.zoom = 20.0f;
   m->animation_page = true;
+  m->frames.frame_count = 3;
+  m->frames.current_frame = 2;
+  m->frames.recorded_shape_count = 2;
   click(93);
   answer(false).wait(600);
   ASSERT_TRUE(run_loop());
@@ -31,6 +34,10 @@ TEST_F(LoopTest, NewSceneAskedYesEmptiesTheSceneAndKeepsTheView) {
   EXPECT_EQ(m->scene.active_shape, 0);
   EXPECT_EQ(m->scene.triangle_count, 0);
   EXPECT_FALSE(m->animation_page);
+  EXPECT_EQ(m->frames.frame_count, 0);
+  EXPECT_EQ(m->frames.current_frame, 0);
+  EXPECT_EQ(m->frames.recorded_shape_count, 0);
+  EXPECT_EQ(text(29, 1, 8), "0/0     ");
   EXPECT_FLOAT_EQ(m->scene.zoom, 20.0f);
   EXPECT_STREQ(m->icons[111].label, "Master");
 }
