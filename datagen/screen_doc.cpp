@@ -11,10 +11,9 @@ namespace datagen {
 
 namespace {
 
-// The buttons whose commands the modeller does not have yet (on the main page
-// of the strip for 63 and 64). They answer "Object N no available at this
-// time", and the page says so.
-constexpr int NOT_BUILT[] = {112, 63, 64};
+// The buttons whose commands the modeller does not have yet. They answer
+// "Object N no available at this time", and the page says so.
+constexpr int NOT_BUILT[] = {112};
 // On the animation page: the parameter operations.
 constexpr int NOT_BUILT_ANIMATION[] = {54, 55, 56, 57};
 constexpr const char* NOT_BUILT_NOTE = " (not built yet)";

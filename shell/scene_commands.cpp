@@ -141,42 +141,6 @@ void step_shape_in_group(Modeller& m, int direction) {
   views::update_shape_label(m);
 }
 
-void choose_current_group(Modeller& m, int code) {
-  model::Scene& scene = m.scene;
-  model::fill_group_choices(m.choices, scene);
-  if (code == ui::SLOT_GROUP_LABEL) show_status(m, "Arrow Keys To Select The Actif Groupe [ENTER] Valide");
-  int choice = run_list_box(m, model::MAX_GROUPS, ui::LIST_PLAIN);
-  if (choice >= 0 && choice < model::MAX_GROUPS) {
-    scene.current_group = static_cast<int16_t>(choice);
-    clear_status_line(m);
-    update_group_label(m);
-  }
-  int first = 0;
-  for (int s = 1; s <= scene.shape_count && !first; ++s)
-    if (scene.shapes[static_cast<std::size_t>(s)].group == scene.current_group) first = s;
-  if (first) {
-    toggle_marker(m);
-    scene.active_shape = static_cast<uint16_t>(first);
-    views::update_shape_label(m);
-    toggle_marker(m);
-  }
-  if (m.view.group_filter && choice >= 0) {
-    if (scene.current_group != 0)
-      scene.view_pan = {0.0f, 0.0f, 0.0f};
-    else
-      scene.view_pan = m.view.master_pan;
-  }
-  print_group_name(m);
-  draw_view_area(m);
-  m.view.full_draw = true;
-  draw_scene_in_view_area(m);
-  m.view.full_draw = false;
-  if (!first)
-    scene.active_shape = 0;
-  else
-    toggle_marker(m);
-}
-
 void apply_colour_swatch(Modeller& m, int code, int buttons) {
   int16_t colour = m.icons[code].colour;
   if (buttons == 1) {

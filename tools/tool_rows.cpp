@@ -21,13 +21,7 @@ namespace {
 
 void delete_active_shape(views::Workspace& m, ToolState&, const views::Press&) {
   delete_shape(m, m.scene.active_shape, false);
-  views::draw_view_area(m);
-  m.view.full_draw = true;
-  views::redraw_views(m);
-  // Deliberate: the marker is toggled once more in the single window after
-  // the redraw has drawn it, so a single view is left without it.
-  if (!(m.view.oblique_view && m.scene.shape_count == 0)) views::toggle_marker_in_window(m, ui::SLOT_SINGLE_WINDOW);
-  m.view.full_draw = false;
+  views::redraw_after_delete(m);
 }
 
 void open_rms_panel(views::Workspace& m, ToolState& tools, const views::Press&) {

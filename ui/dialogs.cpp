@@ -1,5 +1,5 @@
-// The modal services: the yes/no box, the acknowledge button and the waits
-// for a click or a key.
+// The modal services: the yes/no box, the acknowledge button, the waits for
+// a click or a key, and the questions of the status line answered by a key.
 //
 // Faithful: the box's layout, its refusal when it would leave the screen, the
 // order of its loop (the mouse first, then a waiting key becomes the stored
@@ -7,6 +7,8 @@
 // of 500 ms after the answer. Guarded: a key that is read only to be dropped
 // is read whole, so an extended key leaves no scan code behind for the next
 // reader to take as a command.
+#include <cstdarg>
+#include <cstdio>
 
 #include "ui/buttons.h"
 #include "ui/pictures.h"
@@ -105,5 +107,18 @@ void wait_click_or_key(Screen& m) {
 }
 
 void wait_key(Screen& m) { read_whole_key(m); }
+
+bool ask_yes(Screen& m, const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  show_status(m, "%s", text);
+  const int key = m.keyboard.read_key();
+  // An extended key is read whole and answers no.
+  if (key == 0) m.keyboard.read_key();
+  return key == 'Y' || key == 'y';
+}
 
 }  // namespace ui

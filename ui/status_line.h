@@ -40,6 +40,9 @@ void wait_acknowledge(Screen& m);
 void wait_click_or_key(Screen& m);
 // Waits for a key and drops it ("(Press a key)").
 void wait_key(Screen& m);
+// A question on the status line ("... <Y> [<N>]") answered by one key: true
+// only for "Y" or "y".
+bool ask_yes(Screen& m, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void delay_ms(Screen& m, int ms);
 
 }  // namespace ui

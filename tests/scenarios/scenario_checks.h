@@ -2,8 +2,8 @@
 // the script has run out. One check a line:
 //
 //   status N                 the session's end: 0 ran out, 1 the program ended
-//   eq NAME TEXT             a value, as text, equals TEXT
-//   prefix NAME TEXT         a value, as text, starts with TEXT
+//   eq NAME TEXT             a value, as text, equals TEXT (the rest of the line)
+//   prefix NAME TEXT         a value, as text, starts with TEXT (the same)
 //   near NAME NUMBER [TOL]   a number within TOL (1e-4 when not given)
 //   same NAME NAME           two values are equal
 //   text ROW COLUMN TEXT     the screen's text cells (rest of the line)
@@ -18,6 +18,13 @@
 //   render NAME              POV-Ray (+MV1.0) renders the file NAME of the
 //                            working folder, and an object covers the
 //                            picture's centre (skipped without povray)
+//   render-at NAME SLOT DX DY DZ covered|background
+//                            in POV-Ray's picture of NAME (160 x 120), the
+//                            point at shape SLOT's translation plus (DX, DY,
+//                            DZ), seen from the scene's camera towards its
+//                            look-at, shows an object, or the background of
+//                            the picture's top-left corner (skipped without
+//                            povray)
 //   ring NAME N              POV-Ray (+MV1.0) renders NAME as N separate
 //                            objects spread evenly around the picture's
 //                            centre, which they leave uncovered (skipped
@@ -46,7 +53,8 @@
 // animation_page, zoom, iso_angle, view_mode,
 // three_view, oblique_view, help_mode, group_filter, auto_redraw,
 // current_group, group_shape_step, pan.x, pan.y, pan.z, label.SLOT,
-// state.SLOT, colour.SLOT, or shape.SLOT.FIELD with FIELD one of name, kind,
+// state.SLOT, colour.SLOT, list.GROUP (the group's list up to its 0 byte,
+// "201 4 5 210 215"), or shape.SLOT.FIELD with FIELD one of name, kind,
 // group, colour_index, colour_red, colour_green, colour_blue, texture_name,
 // texture_value, orbital, rotation_x .. rotation_z, scale_x .. scale_z,
 // translation_x .. translation_z, first_triangle, end_triangle.
@@ -70,7 +78,9 @@ struct Check {
   int row = 0, column = 0;
   int box[4] = {0, 0, 0, 0};  // pixels: x1, y1, x2, y2
   int colour = 0;
-  long least = 0, most = -1;  // pixels: -1 for no upper bound
+  long least = 0, most = -1;    // pixels: -1 for no upper bound
+  float offset[3] = {0, 0, 0};  // render-at: from the shape (its slot in `row`)
+  bool covered = false;         // render-at: an object, not the background
 };
 
 // The parsed checks, or the message naming a line that is no check.

@@ -23,8 +23,6 @@ struct Unbuilt {
   bool left_or_both;
 };
 constexpr Unbuilt UNBUILT[] = {
-    {Row::GROUP_EDITOR, 64, 1, false},
-    {Row::CSG_STRUCTURE, 63, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
 };
 
