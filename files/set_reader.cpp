@@ -14,8 +14,8 @@
 // its field, a header cut short, a negative shape count, a zoom that is not
 // positive, a background outside the sixteen colours, an unknown kind, a
 // group outside 0..49, a triangle range outside the triangles read, a group
-// list without its end, cut short, or with a byte that names no shape of the
-// set or no marker: each is refused with "<file> line #<n>: <what>" or
+// list without its end, cut short, or with a byte that is neither a shape
+// number nor a marker: each is refused with "<file> line #<n>: <what>" or
 // "<file> groupe <g>: <what>" and a key. A zoom, pan, scale, place or box
 // beyond 1e30 is such a number too, and a triangle coordinate beyond it is a
 // bad triangle line, as in the triangle files. An old header gives fresh
@@ -264,12 +264,22 @@ bool SetReader::read_group_lists(int count) {
     if (got != list.size()) return bad_group(name, g, "cut short");
   }
   for (int g = 0; g < model::MAX_GROUPS; ++g) {
-    const auto& list = scene_.groups[static_cast<std::size_t>(g)].list;
-    const auto end = std::find(list.begin(), list.end(), 0);
+    auto& list = scene_.groups[static_cast<std::size_t>(g)].list;
+    auto end = std::find(list.begin(), list.end(), 0);
     if (end == list.end()) return bad_group(name, g, "no end");
-    for (auto at = list.begin(); at != end; ++at) {
-      if (*at <= count || is_marker(*at)) continue;
-      return bad_group(name, g, platform::format(*at < model::CSG_DIFFERENCE ? "no shape %i" : "unknown byte %i", *at));
+    for (auto at = list.begin(); at != end;) {
+      if (*at <= count || is_marker(*at)) {
+        ++at;
+        continue;
+      }
+      if (*at >= model::SHAPE_NUMBER_LIMIT) return bad_group(name, g, platform::format("unknown byte %i", *at));
+      // A list may name a slot past the last shape: deleting the last shape
+      // leaves a second copy of it that directly followed the first (the
+      // program's own list deletion). The drawing and the writer skip such
+      // an entry, so the load leaves it out instead of refusing the scene.
+      ui::show_status_for(m_, 1000, "%s groupe %i: no shape %i, left out", name.c_str(), g, *at);
+      std::rotate(at, at + 1, end + 1);
+      --end;
     }
   }
   return true;
