@@ -208,6 +208,7 @@ std::vector<uint8_t> image_16_colour(const Canvas& canvas) {
 
 std::vector<uint8_t> image_256_colour(const Canvas& canvas) {
   std::vector<uint8_t> image = image_header(canvas);
+  image.reserve(image.size() + canvas.pixels().size());
   image.insert(image.end(), canvas.pixels().begin(), canvas.pixels().end());
   return image;
 }

@@ -157,8 +157,12 @@ TEST_P(Scenario, RunsAndChecks) {
 
   EXPECT_EQ(script_error, "");
   for (const scenario::Check& c : checks) {
-    if (c.kind == "status") EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
-    if (c.kind == "file") EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
+    if (c.kind == "status") {
+      EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
+    }
+    if (c.kind == "file") {
+      EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
+    }
     if (c.kind == "render" && povray_installed()) {
       fs::current_path(work);
       bool covered = false;
@@ -170,7 +174,9 @@ TEST_P(Scenario, RunsAndChecks) {
       EXPECT_TRUE(covered) << "line " << c.line << ": nothing at the centre of the picture of " << c.expected;
     }
   }
-  if (status == 0) EXPECT_TRUE(backend.evaluated) << "the script did not run out";
+  if (status == 0) {
+    EXPECT_TRUE(backend.evaluated) << "the script did not run out";
+  }
   for (const std::string& failure : backend.failures) ADD_FAILURE() << failure;
   fs::remove_all(work);
 }
