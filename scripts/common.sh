@@ -6,7 +6,7 @@
 RUN_PACKAGES="cmake ninja-build g++ libsdl2-dev libstb-dev povray"
 # Everything, the tests' needs included (test.sh).
 PACKAGES="$RUN_PACKAGES clang libclang-rt-14-dev libgtest-dev libfreetype-dev zlib1g-dev libimagequant-dev pkg-config
-xvfb xdotool fonts-dejavu-core console-data dpkg-dev desktop-file-utils"
+xvfb xdotool fonts-dejavu-core console-data dpkg-dev file desktop-file-utils man-db"
 
 # install_missing PACKAGE...
 install_missing() {

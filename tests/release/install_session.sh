@@ -28,10 +28,12 @@ diff -r "$source/data" "$prefix/share/vexa" >/dev/null || fail "share/vexa is no
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$prefix/share/applications/vexa.desktop" || fail "the desktop entry does not validate"
 fi
-for page in "$prefix"/share/man/man1/*.1; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
-done
+if command -v man >/dev/null 2>&1; then
+  for page in "$prefix"/share/man/man1/*.1; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+  done
+fi
 "$prefix/bin/vexa2pov" >"$scratch/usage.txt"
 [ $? = 1 ] && grep -q "^Usage: VEXA2POV" "$scratch/usage.txt" || fail "the installed vexa2pov does not run"
 
