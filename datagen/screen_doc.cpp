@@ -1,6 +1,7 @@
 // docs/screen.md, written from the same tables as VEXA.$$$ and the strip
 // pictures, so the page always tells what the files hold.
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "datagen/icon_table.h"
@@ -10,14 +11,15 @@ namespace datagen {
 
 namespace {
 
-// The buttons whose commands the modeller does not have yet (on the main page
-// of the strip for 63..70); for 96 and 23 only the right button's. They
-// answer "Object N no available at this time", and the page says so.
-constexpr int NOT_BUILT[] = {136, 96, 24, 32, 137, 23, 31, 30, 22, 92, 112, 63, 64, 67, 68, 69, 70};
+// The buttons whose commands the modeller does not have yet. They answer
+// "Object N no available at this time", and the page says so.
+constexpr int NOT_BUILT[] = {112};
+// On the animation page: the parameter operations.
+constexpr int NOT_BUILT_ANIMATION[] = {54, 55, 56, 57};
 constexpr const char* NOT_BUILT_NOTE = " (not built yet)";
 
-std::string with_note(int code, const std::string& what) {
-  for (int c : NOT_BUILT)
+std::string with_note(int code, const std::string& what, std::span<const int> not_built = NOT_BUILT) {
+  for (int c : not_built)
     if (c == code) return what + NOT_BUILT_NOTE;
   return what;
 }
@@ -37,7 +39,7 @@ void section(std::string& page, const IconLayout& layout, const char* title, std
 
 // `built` false: the page is not shown yet, and says so.
 void strip_section(std::string& page, const char* title, const char* file, std::span<const Pictogram> pictograms,
-                   bool built) {
+                   bool built, std::span<const int> not_built = NOT_BUILT) {
   page += "\n### ";
   page += title;
   page += " (`";
@@ -46,7 +48,7 @@ void strip_section(std::string& page, const char* title, const char* file, std::
   if (!built) page += "Not built yet: the page is not shown.\n\n";
   page += "| Code | Pictogram |\n|---|---|\n";
   for (const Pictogram& p : pictograms) {
-    const std::string what = built ? with_note(p.code, p.what) : p.what;
+    const std::string what = built ? with_note(p.code, p.what, not_built) : p.what;
     char line[256];
     if (p.cells == 1)
       std::snprintf(line, sizeof line, "| %d | %s |\n", p.code, what.c_str());
@@ -89,7 +91,7 @@ std::string screen_page(const IconLayout& layout) {
       "\n## Icon strip\n\nThirty cells of 19 pixels from x 67 (records 46..75, invisible buttons). A command that\n"
       "the program gives two neighbouring codes has one double cell.\n";
   strip_section(page, "Main page", "vexaim01.img", main_page(), true);
-  strip_section(page, "Animation page", "vexaim04.img", animation_page(), false);
+  strip_section(page, "Animation page", "vexaim04.img", animation_page(), true, NOT_BUILT_ANIMATION);
   strip_section(page, "Camera page", "vexaim03.img", camera_page(), false);
   strip_section(page, "Parameter mask page", "vexaim05.img", mask_page(), false);
   return page;

@@ -1,7 +1,7 @@
 // The list window's modes that the editors give it (ui/list_window.h): for a
 // workspace, the hooks of each mode, indexed by mode. Each mode gets its
 // hooks here from the editor that owns it; a mode without hooks behaves as
-// the plain list, which all of them do until their editors land.
+// the plain list.
 #pragma once
 
 #include <array>
@@ -16,7 +16,8 @@ namespace editors {
 
 class ListModes {
  public:
-  explicit ListModes(views::Workspace& m);
+  // `edited_group` is the group the CSG mode works on.
+  explicit ListModes(views::Workspace& m, int edited_group = 0);
   ui::ListModes hooks() const { return hooks_; }
 
  private:

@@ -126,21 +126,30 @@ bool load_object_file(ui::Screen& m, Scene& scene, const char* path) {
   shape.end_triangle = scene.triangle_count;
 
   auto& box = shape.bbox;
-  const float cx = box[X_MIN] + (box[X_MAX] - box[X_MIN]) * 0.5f;
-  const float cy = box[Y_MIN] + (box[Y_MAX] - box[Y_MIN]) * 0.5f;
-  const float cz = box[Z_MIN] + (box[Z_MAX] - box[Z_MIN]) * 0.5f;
+  const Point3 c = centre_mesh(scene, slot);
+  const float k = scene.zoom;
+  box = {(box[X_MIN] - c.x) / k, (box[X_MAX] - c.x) / k, (box[Y_MIN] - c.y) / k,
+         (box[Y_MAX] - c.y) / k, (box[Z_MIN] - c.z) / k, (box[Z_MAX] - c.z) / k};
+  return true;
+}
+
+Point3 centre_mesh(Scene& scene, int slot) {
+  const Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
+  if (shape.end_triangle <= shape.first_triangle || shape.end_triangle > scene.triangle_capacity()) return {0, 0, 0};
+  const auto& seed = triangle_at(scene.store, shape.first_triangle).v;
+  std::array<float, 6> box = {seed[0], seed[0], seed[1], seed[1], seed[2], seed[2]};
+  for (unsigned t = shape.first_triangle; t < shape.end_triangle; ++t) widen(box, triangle_at(scene.store, t).v.data());
+  const Point3 c{box[X_MIN] + (box[X_MAX] - box[X_MIN]) * 0.5f, box[Y_MIN] + (box[Y_MAX] - box[Y_MIN]) * 0.5f,
+                 box[Z_MIN] + (box[Z_MAX] - box[Z_MIN]) * 0.5f};
   for (unsigned t = shape.first_triangle; t < shape.end_triangle; ++t) {
     auto& v = triangle_at(scene.store, t).v;
-    for (int k = 0; k < 3; ++k) {
-      v[static_cast<std::size_t>(3 * k)] -= cx;
-      v[static_cast<std::size_t>(3 * k + 1)] -= cy;
-      v[static_cast<std::size_t>(3 * k + 2)] -= cz;
+    for (std::size_t k = 0; k < 3; ++k) {
+      v[3 * k] -= c.x;
+      v[3 * k + 1] -= c.y;
+      v[3 * k + 2] -= c.z;
     }
   }
-  const float k = scene.zoom;
-  box = {(box[X_MIN] - cx) / k, (box[X_MAX] - cx) / k, (box[Y_MIN] - cy) / k,
-         (box[Y_MAX] - cy) / k, (box[Z_MIN] - cz) / k, (box[Z_MAX] - cz) / k};
-  return true;
+  return c;
 }
 
 void append_name_counter(Scene& scene, char (&name)[SHAPE_NAME_SIZE]) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/scene.h"
+#include "model/transform.h"
 
 namespace ui {
 struct Screen;
@@ -21,6 +22,11 @@ bool read_triangle_file(ui::Screen& m, Scene& scene, const char* path, int slot)
 // it becomes the active shape, its kind left 0 for the caller. False, with
 // nothing changed, when the table or the store is full or the file fails.
 bool load_object_file(ui::Screen& m, Scene& scene, const char* path);
+
+// Moves the slot's triangles so that the middle of their extent (seeded
+// with the first vertex of the first triangle) is the origin; returns that
+// middle. A slot without triangles is left alone (0, 0, 0).
+Point3 centre_mesh(Scene& scene, int slot);
 
 // Colours, transform and texture of a new catalogue shape (the active one).
 void set_new_shape_defaults(ui::Screen& m, Scene& scene);

@@ -49,7 +49,9 @@ SafeSave::SafeSave(std::string_view dos_name, SaveMode mode) {
   descriptor_ = ::mkstemp(pattern.data());
   if (descriptor_ == -1) return;
   temporary_ = pattern;
-  if (::fchmod(descriptor_, exists ? (info.st_mode & 07777) : new_file_mode()) != 0) {
+  mode_t permissions = exists ? (info.st_mode & 07777) : new_file_mode();
+  if (mode == SaveMode::Script) permissions |= (permissions & 0444) >> 2;
+  if (::fchmod(descriptor_, permissions) != 0) {
     discard();
     return;
   }
@@ -58,7 +60,7 @@ SafeSave::SafeSave(std::string_view dos_name, SaveMode mode) {
     discard();
     return;
   }
-  if (mode == SaveMode::Binary) {
+  if (mode != SaveMode::Text) {
     file_ = raw_;
     return;
   }
@@ -81,7 +83,7 @@ void SafeSave::discard() {
   temporary_.clear();
 }
 
-SaveResult SafeSave::commit() {
+SaveResult SafeSave::finish() {
   if (file_ == nullptr) return SaveResult::OpenError;
   bool whole = std::ferror(file_) == 0 && std::ferror(raw_) == 0;
   whole = std::fflush(file_) == 0 && whole;
@@ -91,12 +93,38 @@ SaveResult SafeSave::commit() {
   whole = std::fclose(file_) == 0 && whole;
   file_ = raw_ = nullptr;
   descriptor_ = -1;
-  if (whole && ::rename(temporary_.c_str(), target_.c_str()) == 0) {
+  if (whole) return SaveResult::Saved;
+  discard();
+  return SaveResult::WriteError;
+}
+
+SaveResult SafeSave::replace_target() {
+  if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
     temporary_.clear();
     return SaveResult::Saved;
   }
   discard();
   return SaveResult::WriteError;
+}
+
+SaveResult SafeSave::commit() {
+  const SaveResult finished = finish();
+  return finished == SaveResult::Saved ? replace_target() : finished;
+}
+
+SaveResult commit_together(std::initializer_list<SafeSave*> saves) {
+  SaveResult result = SaveResult::Saved;
+  for (SafeSave* save : saves) {
+    const SaveResult finished = save->finish();
+    if (result == SaveResult::Saved) result = finished;
+  }
+  for (SafeSave* save : saves) {
+    if (result == SaveResult::Saved)
+      result = save->replace_target();
+    else
+      save->discard();
+  }
+  return result;
 }
 
 SaveResult save_file(std::string_view dos_name, std::string_view bytes, SaveMode mode) {

@@ -14,6 +14,10 @@
 //
 //   if (platform::save_file(path, text) != platform::SaveResult::Saved) ...
 //
+// A set of files that belong together (a scene's four files) is committed as
+// one with commit_together(): none of its targets is replaced unless every
+// one of its files was written whole.
+//
 // The caller shows the message its file has for the result (an open error
 // and a write error usually read differently) and reports failure to its own
 // caller; this service prints nothing. A save that is dropped without
@@ -21,6 +25,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,7 +42,13 @@ enum class SaveResult {
   WriteError,
 };
 
-enum class SaveMode { Text, Binary };
+enum class SaveMode {
+  Text,    // DOS text: '\n' written as CR LF
+  Binary,  // the bytes as given
+  // A shell script: the bytes as given (a script with CR LF line ends does
+  // not run), and executable by whoever may read it.
+  Script,
+};
 
 class SafeSave {
  public:
@@ -58,6 +69,12 @@ class SafeSave {
   SaveResult commit();
 
  private:
+  friend SaveResult commit_together(std::initializer_list<SafeSave*> saves);
+  // The first half of commit(): the temporary file checked and closed; on
+  // failure it is removed.
+  SaveResult finish();
+  // The second half: the whole temporary file renamed over the target.
+  SaveResult replace_target();
   void discard();
 
   std::FILE* file_ = nullptr;  // what the caller writes to (the text stream in text mode)
@@ -66,6 +83,15 @@ class SafeSave {
   std::string target_;     // host path of the file to replace
   std::string temporary_;  // host path of the temporary file, "" when none
 };
+
+// Commits several saves as one: first every temporary file is checked and
+// closed as commit() does; only when all of them are whole is each renamed
+// over its target, in the order given. Otherwise every temporary file is
+// removed, every target is kept, and the result is the first failure (an
+// OpenError for a save that never started). A rename that fails (within one
+// folder only a vanishing disk does that) is a WriteError: the targets
+// renamed before it are new, it and the ones after it keep their old files.
+SaveResult commit_together(std::initializer_list<SafeSave*> saves);
 
 // Writes `bytes` as the whole new content of `dos_name`.
 SaveResult save_file(std::string_view dos_name, std::string_view bytes, SaveMode mode = SaveMode::Text);

@@ -12,9 +12,7 @@
 namespace pov {
 
 void generate_pov_with_prompt(views::Workspace& m, PovState& pov, int code) {
-  ui::show_status(m, "Input the file name to save : ");
-  std::string name;
-  ui::input_line(m, 28, 50, 20, 2, name);
+  const std::string name = ui::ask_file_name(m);
   if (name == "No") return;
   const std::string path = std::string(m.paths[model::POV_PATH]) + "\\" + name + ".pov";
   ScreenReport report(m, Waits::KEEP);

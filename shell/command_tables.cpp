@@ -178,7 +178,7 @@ CommandTables::CommandTables()
   bind(files::file_rows());
   bind(tools::tool_rows(), &Modeller::tools);
   bind(editors::editor_rows());
-  bind(profiles::profile_rows());
+  bind(profiles::profile_rows(), &Modeller::profiles);
   bind(animation::animation_rows());
 }
 

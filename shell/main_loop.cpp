@@ -5,6 +5,7 @@
 #include "shell/main_loop.h"
 
 #include "animation/animation_rows.h"
+#include "animation/frame_upkeep.h"
 #include "model/shape_status.h"
 #include "shell/command_tables.h"
 #include "shell/modeller.h"
@@ -51,8 +52,6 @@ void hover_three_view(Modeller& m, int code) {
 
 }  // namespace
 
-void update_all_frames(Modeller&) {}
-
 void main_loop_prologue(Modeller& m) {
   ui::draw_button(m, m.icons[ui::SLOT_AUTO_REDRAW], ui::BUTTON_PRESSED);
   ui::draw_button(m, m.icons[ui::SLOT_AUTO_COLOUR], ui::BUTTON_RAISED);
@@ -78,7 +77,7 @@ void run_main_loop_pass(Modeller& m, LoopState& loop) {
   loop.prev_x = loop.x;
   loop.prev_y = loop.y;
   loop.prev_b = loop.b;
-  update_all_frames(m);
+  animation::update_all_frames(m);
 }
 
 void run_main_loop(Modeller& m) {
@@ -90,7 +89,7 @@ void run_main_loop(Modeller& m) {
 
 void dispatch(Modeller& m, LoopState& loop, int slot, int code) {
   if (m.animation_page && code >= ui::CODE_FIRST_STRIP && code <= ui::CODE_LAST_STRIP) {
-    animation::animation_command(m, code, loop.b);
+    animation::animation_command(m, m.pov, code, loop.b);
     if (m.help_mode) ui::show_help_animation(m, code);
     code = ui::CODE_NONE;
   }

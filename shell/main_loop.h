@@ -33,7 +33,4 @@ void dispatch(Modeller& m, LoopState& loop, int slot, int code);
 void dispatch_left_or_both(Modeller& m, LoopState& loop, int code);
 void dispatch_left_or_right(Modeller& m, LoopState& loop, int code);
 
-// Keeps the frames in step with new shapes; there are no frames yet.
-void update_all_frames(Modeller& m);
-
 }  // namespace shell

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "pov/pov_state.h"
+#include "profiles/profile_state.h"
 #include "tools/tool_state.h"
 #include "views/workspace.h"
 
@@ -17,6 +18,7 @@ struct Modeller : views::Workspace {
 
   pov::PovState pov;
   tools::ToolState tools;
+  profiles::ProfileState profiles;
 };
 
 }  // namespace shell

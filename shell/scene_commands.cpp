@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editors/list_modes.h"
+#include "files/frame_file.h"
 #include "model/groups.h"
 #include "model/scene.h"
 #include "shell/modeller.h"
@@ -61,12 +62,15 @@ void toggle_marker_everywhere(Modeller& m) {
 
 void new_scene(Modeller& m) {
   if (confirm_box(m, "New scene ?", 270, 180, 3, 4) != 1) return;
+  m.frames.frame_count = 0;
+  m.frames.current_frame = 0;
   ui::show_strip_page(m, "vexaim01.img");
   m.animation_page = false;
   model::reset_scene(m.scene);
   update_group_label(m);
   draw_view_area(m);
   clear_status_line(m);
+  files::show_frame_counter(m, m.frames.current_frame, m.frames.frame_count);
 }
 
 void set_group_display_step(Modeller& m) {
@@ -135,42 +139,6 @@ void step_shape_in_group(Modeller& m, int direction) {
   }
   toggle_marker_everywhere(m);
   views::update_shape_label(m);
-}
-
-void choose_current_group(Modeller& m, int code) {
-  model::Scene& scene = m.scene;
-  model::fill_group_choices(m.choices, scene);
-  if (code == ui::SLOT_GROUP_LABEL) show_status(m, "Arrow Keys To Select The Actif Groupe [ENTER] Valide");
-  int choice = run_list_box(m, model::MAX_GROUPS, ui::LIST_PLAIN);
-  if (choice >= 0 && choice < model::MAX_GROUPS) {
-    scene.current_group = static_cast<int16_t>(choice);
-    clear_status_line(m);
-    update_group_label(m);
-  }
-  int first = 0;
-  for (int s = 1; s <= scene.shape_count && !first; ++s)
-    if (scene.shapes[static_cast<std::size_t>(s)].group == scene.current_group) first = s;
-  if (first) {
-    toggle_marker(m);
-    scene.active_shape = static_cast<uint16_t>(first);
-    views::update_shape_label(m);
-    toggle_marker(m);
-  }
-  if (m.view.group_filter && choice >= 0) {
-    if (scene.current_group != 0)
-      scene.view_pan = {0.0f, 0.0f, 0.0f};
-    else
-      scene.view_pan = m.view.master_pan;
-  }
-  print_group_name(m);
-  draw_view_area(m);
-  m.view.full_draw = true;
-  draw_scene_in_view_area(m);
-  m.view.full_draw = false;
-  if (!first)
-    scene.active_shape = 0;
-  else
-    toggle_marker(m);
 }
 
 void apply_colour_swatch(Modeller& m, int code, int buttons) {

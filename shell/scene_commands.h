@@ -1,5 +1,5 @@
 // Scene commands the main loop carries out itself: New scene, the group
-// display step, moving the selection between shapes and groups, the colour
+// display step, moving the selection between shapes, the colour
 // swatches, the colour and texture choosers.
 #pragma once
 
@@ -17,8 +17,6 @@ void choose_shape_from_list(Modeller& m);
 // Codes 6 (forward, +1) and 7 (backward, -1), left: the next shape of the
 // current group, wrapping around.
 void step_shape_in_group(Modeller& m, int direction);
-// Code 111: the group list.
-void choose_current_group(Modeller& m, int code);
 // Codes 120..135: left colours the active shape, right the view background.
 void apply_colour_swatch(Modeller& m, int code, int buttons);
 // Code 23, left: the render colour from "vexa.col".

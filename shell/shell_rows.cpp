@@ -8,6 +8,7 @@
 #include "ui/buttons.h"
 #include "ui/status_line.h"
 #include "views/draw.h"
+#include "views/group_chooser.h"
 #include "views/redraw.h"
 
 namespace shell {
@@ -70,7 +71,7 @@ const ShellRow ROWS[] = {
     {Row::SHAPE_LIST, [](Modeller& m, const Press&) { choose_shape_from_list(m); }},
     {Row::PREVIOUS_SHAPE, [](Modeller& m, const Press&) { step_shape_in_group(m, -1); }},
     {Row::NEXT_SHAPE, [](Modeller& m, const Press&) { step_shape_in_group(m, +1); }},
-    {Row::CURRENT_GROUP, [](Modeller& m, const Press& p) { choose_current_group(m, p.code); }},
+    {Row::CURRENT_GROUP, [](Modeller& m, const Press& p) { views::choose_current_group(m, p.code); }},
     {Row::COLOUR_SWATCH, [](Modeller& m, const Press& p) { apply_colour_swatch(m, p.code, p.buttons); }},
     {Row::COLOUR_CHOOSER, [](Modeller& m, const Press&) { choose_colour(m); }},
     {Row::TEXTURE, texture},

@@ -5,13 +5,14 @@
 // Faithful: every message, text position and pause; a missing icon table or
 // mouse ends the program (text mode, the message on the console, status 1);
 // fewer triangle blocks are accepted silently. Guarded: a failed allocation
-// of the picture buffer stops the program with its message, since nothing can
-// run on without it.
+// of the picture buffer or of the profile's dot buffers stops the program
+// with its message, since nothing can run on without them.
 #include <new>
 
 #include "model/groups.h"
 #include "model/scene.h"
 #include "model/transform.h"
+#include "profiles/profile_state.h"
 #include "shell/modeller.h"
 #include "shell/paths_io.h"
 #include "shell/program.h"
@@ -85,6 +86,10 @@ bool start_up(Modeller& m) {
   model::give_start_values(m.scene);
   model::reset_groups(m.scene);
   for (ui::IconButton& button : m.icons.records) button.state = ui::BUTTON_INACTIVE;
+  if (!profiles::claim_dot_buffers(m.profiles)) {
+    fatal(m, "\nMemory allocation error");
+    return false;
+  }
   model::claim_triangle_blocks(m.scene, model::MAX_TRIANGLE_BLOCKS);
 
   draw_start_frame(m);

@@ -4,11 +4,11 @@
 // candidate transform, redrawn after every change.
 #include "tools/rms_panel.h"
 
-#include <cmath>
 #include <string>
 
 #include "model/extent.h"
 #include "tools/tool_state.h"
+#include "tools/value_rules.h"
 #include "ui/buttons.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
@@ -92,19 +92,11 @@ struct Panel {
     if (ask(prompt, 50, answer)) value = static_cast<int16_t>(ui::leading_integer(answer.c_str()) % 360);
   }
 
-  // "inf" and "nan" convert to numbers that no view and no POV file can
-  // take; they are refused and the value stays.
-  bool finite_or_refused(float value) {
-    if (std::isfinite(value)) return true;
-    ui::show_status_for(m, 1000, "Value out of range : the value is kept");
-    return false;
-  }
-
   void ask_float(const char* prompt, int column, float& value) {
     std::string answer;
     if (!ask(prompt, column, answer)) return;
     float typed = ui::leading_float(answer.c_str());
-    if (finite_or_refused(typed)) value = typed;
+    if (finite_or_refused(m, typed)) value = typed;
   }
 
   // The typed size is the wanted half extent along the axis, in scene units.
@@ -112,15 +104,15 @@ struct Panel {
     std::string answer;
     if (!ask(prompt, 50, answer)) return;
     float size = ui::leading_float(answer.c_str());
-    if (size == 0.0f || !finite_or_refused(size)) return;
+    if (size == 0.0f || !finite_or_refused(m, size)) return;
     bounds = shape_local_bounds(m.scene, active());
     float extent = bounds[static_cast<std::size_t>(2 * axis + 1)] - bounds[static_cast<std::size_t>(2 * axis)];
     if (extent == 0.0f) {
-      ui::show_status_for(m, 1000, "No size along this axis : the scale is kept");
+      show_scale_kept(m);
       return;
     }
     float typed = size * 2.0f / extent;
-    if (finite_or_refused(typed)) scale = typed;
+    if (finite_or_refused(m, typed)) scale = typed;
   }
 
   void step_to(int direction) {
@@ -182,8 +174,7 @@ struct Panel {
     } else if (code == 8) {
       std::string answer;
       if (ask("Input the new rotation incrementation (1\xF8)->360\xF8", 70, answer)) {
-        int value = ui::leading_integer(answer.c_str());
-        inc.rotation_increment = static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+        inc.rotation_increment = typed_int16(answer.c_str());
       }
       ui::show_status(m, "%s", PANEL_HELP);
     } else if (code == 9) {

@@ -25,6 +25,12 @@ bool load_icon_table(Screen& m);
 // message at text row 1, column 1 and on the console, and the reading goes on.
 void read_icon_table(Screen& m, std::FILE* file);
 
+// Gives a record the place, colour, state and label a panel or dialog wants
+// while it is open; a negative code keeps the record's code, a null label its
+// label.
+void place_button(IconButton& button, int x1, int y1, int x2, int y2, int colour, int code, uint16_t state,
+                  const char* label);
+
 // The record's code when (x, y) lies inside it, edges included, otherwise -1.
 // The caller checks the state.
 int16_t hit_button(const IconButton& button, int x, int y);

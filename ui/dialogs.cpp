@@ -1,5 +1,5 @@
-// The modal services: the yes/no box, the acknowledge button and the waits
-// for a click or a key.
+// The modal services: the yes/no box, the acknowledge button, the waits for
+// a click or a key, and the questions of the status line answered by a key.
 //
 // Faithful: the box's layout, its refusal when it would leave the screen, the
 // order of its loop (the mouse first, then a waiting key becomes the stored
@@ -7,6 +7,7 @@
 // of 500 ms after the answer. Guarded: a key that is read only to be dropped
 // is read whole, so an extended key leaves no scan code behind for the next
 // reader to take as a command.
+#include <cstdarg>
 #include <cstdio>
 
 #include "ui/buttons.h"
@@ -25,18 +26,6 @@ constexpr int LEFT_BUTTON = 1;
 
 void read_whole_key(Screen& m) {
   if (m.keyboard.read_key() == 0) m.keyboard.read_key();
-}
-
-void place_button(IconButton& button, int x1, int y1, int x2, int y2, int colour, int code, uint16_t state,
-                  const char* label) {
-  button.x1 = static_cast<int16_t>(x1);
-  button.y1 = static_cast<int16_t>(y1);
-  button.x2 = static_cast<int16_t>(x2);
-  button.y2 = static_cast<int16_t>(y2);
-  button.colour = static_cast<int16_t>(colour);
-  if (code >= 0) button.code = static_cast<int16_t>(code);
-  button.state = state;
-  if (label != nullptr) std::snprintf(button.label, sizeof button.label, "%s", label);
 }
 
 bool left_click_on(const IconButton& button, int x, int y, int buttons) {
@@ -118,5 +107,18 @@ void wait_click_or_key(Screen& m) {
 }
 
 void wait_key(Screen& m) { read_whole_key(m); }
+
+bool ask_yes(Screen& m, const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  show_status(m, "%s", text);
+  const int key = m.keyboard.read_key();
+  // An extended key is read whole and answers no.
+  if (key == 0) m.keyboard.read_key();
+  return key == 'Y' || key == 'y';
+}
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 // answers -1 like one that matches nothing.
 #include "ui/file_list.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "platform/dosfs.h"
@@ -22,6 +23,12 @@ int list_files(ChoiceList& choices, const char* pattern) {
     if (name.size() < static_cast<std::size_t>(CHOICE_ENTRY_SIZE)) choices.set_text(count++, name.c_str());
   } while (count < CHOICE_LIST_CAPACITY && search.find_next());
   return count == 0 ? -1 : count;
+}
+
+std::string chosen_file_name(const ChoiceList& choices, int entry) {
+  std::string name(choices.text(entry));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 // without Quit, the view windows or the strip's records ends start-up like a
 // missing one, since no way out of such a screen is left.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -132,6 +133,18 @@ bool load_icon_table(Screen& m) {
     return false;
   }
   return true;
+}
+
+void place_button(IconButton& button, int x1, int y1, int x2, int y2, int colour, int code, uint16_t state,
+                  const char* label) {
+  button.x1 = static_cast<int16_t>(x1);
+  button.y1 = static_cast<int16_t>(y1);
+  button.x2 = static_cast<int16_t>(x2);
+  button.y2 = static_cast<int16_t>(y2);
+  button.colour = static_cast<int16_t>(colour);
+  if (code >= 0) button.code = static_cast<int16_t>(code);
+  button.state = state;
+  if (label != nullptr) std::snprintf(button.label, sizeof button.label, "%s", label);
 }
 
 int16_t hit_button(const IconButton& button, int x, int y) {

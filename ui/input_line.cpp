@@ -65,6 +65,13 @@ void input_line(Screen& m, int row, int column, int width, int colour, std::stri
   }
 }
 
+std::string ask_file_name(Screen& m) {
+  show_status(m, "Input the file name to save : ");
+  std::string name;
+  input_line(m, 28, 50, 20, 2, name);
+  return name;
+}
+
 int leading_integer(const char* text) {
   long value = std::strtol(text, nullptr, 10);
   if (value > INT_MAX) return INT_MAX;

@@ -13,11 +13,10 @@ constexpr int FIRST_ROW = 16, END_ROW = 23, COLUMN = 50, COLOUR = 2;
 
 }  // namespace
 
-ListBox::ListBox(Screen& m) : m_(m) {
-  m.vga.set_colour(15);
+ListBox::ListBox(Screen& m, int outline_colour) : m_(m) {
   PointerHidden hidden(m.mouse);
   saved_ = save_screen_rectangle(m, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
-  m.vga.rectangle(platform::Fill::Border, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
+  outline_list_box(m, outline_colour);
 }
 
 int ListBox::choose(int count, int mode, ListModes modes) {
@@ -31,6 +30,12 @@ void ListBox::close() {
   if (!saved_) return;
   PointerHidden hidden(m_.mouse);
   restore_screen_rectangle(m_, BOX_X1, BOX_Y1);
+}
+
+void outline_list_box(Screen& m, int colour) {
+  m.vga.set_colour(colour);
+  PointerHidden hidden(m.mouse);
+  m.vga.rectangle(platform::Fill::Border, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
 }
 
 int run_list_box(Screen& m, int count, int mode, ListModes modes) {

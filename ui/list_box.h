@@ -1,5 +1,5 @@
 // The list box of the main screen: the rectangle (384, 235)-(544, 352) saved,
-// outlined in white, and the list window over the choice list in the seven
+// outlined (in white, or the colour of an editor), and the list window over the choice list in the seven
 // text rows 16 to 22 it holds, column 50, colour 2. Every chooser of the main
 // screen (files, shapes, groups, colours, textures) goes through it.
 #pragma once
@@ -14,7 +14,7 @@ struct Screen;
 
 class ListBox {
  public:
-  explicit ListBox(Screen& m);
+  explicit ListBox(Screen& m, int outline_colour = 15);
   // A session the front end ends during the choice leaves the picture as it
   // stands (tests read it); otherwise the rectangle goes back.
   ~ListBox() {
@@ -38,5 +38,9 @@ class ListBox {
 
 // Open, choose, close.
 int run_list_box(Screen& m, int count, int mode, ListModes modes = {});
+
+// The box's outline drawn again in `colour`, as an editor shows which list
+// the box holds.
+void outline_list_box(Screen& m, int colour);
 
 }  // namespace ui

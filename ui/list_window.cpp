@@ -16,9 +16,6 @@ namespace ui {
 
 namespace {
 
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
-
 void draw_rows(Screen& m, const ListWindowState& state) {
   platform::Vga& vga = m.vga;
   for (int row = state.first_row; row < state.end_row; ++row) {
@@ -62,10 +59,10 @@ bool plain_key(ListWindowState& state, int key, int& result) {
     case 49:
       state.selection = state.count - 1;
       break;  // End, "O", "1"
-    case KEY_ENTER:
+    case LIST_KEY_ENTER:
       result = state.selection;
       return true;
-    case KEY_ESCAPE:
+    case LIST_KEY_ESCAPE:
       result = -1;
       return true;
     default:

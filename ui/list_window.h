@@ -41,6 +41,15 @@ struct ListWindowState {
   int move_from = -1;        // mode 3: no move started
 };
 
+// Key values the hooks see (an extended key's scan code, as the window
+// reads it): Enter, Escape, and Delete and Insert (also "S" and "R").
+enum ListKeyValue : int {
+  LIST_KEY_ENTER = 13,
+  LIST_KEY_ESCAPE = 27,
+  LIST_KEY_INSERT = 82,
+  LIST_KEY_DELETE = 83,
+};
+
 enum class ListKey {
   Unhandled,  // the common keys of the plain list apply
   Handled,    // the hook acted; the window goes on

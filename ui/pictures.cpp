@@ -21,8 +21,20 @@ namespace ui {
 namespace {
 
 // On the status line, whole: at row 24, column 2 the view window drawn after
-// the strip left only "File ve" of it.
-void report(Screen& m, const std::string& text) { show_status(m, "%s", text.c_str()); }
+// the strip left only "File ve" of it. The 320 x 200 mode has no status line
+// (its grid ends at row 25, and text beyond it scrolls the screen): there the
+// message goes to row 24, column 2, where the program put it, held to the
+// row so that it scrolls nothing.
+void report(Screen& m, const std::string& text) {
+  if (m.vga.mode() != platform::VideoMode::Colour256) {
+    show_status(m, "%s", text.c_str());
+    return;
+  }
+  constexpr int ROW = 24, COLUMN = 2;
+  PointerHidden hidden(m.mouse);
+  m.vga.set_text_position(ROW, COLUMN);
+  m.vga.out_text(text.substr(0, static_cast<std::size_t>(m.vga.text_columns() - COLUMN)));
+}
 
 }  // namespace
 

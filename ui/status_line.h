@@ -25,6 +25,9 @@ void show_not_available(Screen& m, int code);
 // The line editor. `buffer` holds the starting text; the answer "No" means
 // Escape or an empty entry. At most width + 1 characters, never a blank.
 void input_line(Screen& m, int row, int column, int width, int colour, std::string& buffer);
+// The file-name prompt of the save commands: "Input the file name to save : "
+// and a name of up to 21 characters at row 28, column 50; "No" cancels.
+std::string ask_file_name(Screen& m);
 // atoi- and atof-style readings of typed answers: the decimal number at the
 // start of the text, 0 when it starts with none. An integer beyond int is
 // held at its limit instead of overflowing.
@@ -37,6 +40,9 @@ void wait_acknowledge(Screen& m);
 void wait_click_or_key(Screen& m);
 // Waits for a key and drops it ("(Press a key)").
 void wait_key(Screen& m);
+// A question on the status line ("... <Y> [<N>]") answered by one key: true
+// only for "Y" or "y".
+bool ask_yes(Screen& m, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void delay_ms(Screen& m, int ms);
 
 }  // namespace ui

@@ -12,7 +12,6 @@
 // characters of the name field used to miss.
 #include "views/file_shapes.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -35,12 +34,6 @@ namespace views {
 namespace {
 
 constexpr const char* GROUP_INSTANCE_MESH = "vexa_obj.017";
-
-std::string lower_case(const char* text) {
-  std::string s(text);
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 }  // namespace
 
@@ -74,7 +67,7 @@ void create_file_shape(Workspace& m, int code) {
   const int choice = box.choose(count, ui::LIST_PLAIN);
   if (choice < 0) return;
 
-  const std::string file_name = lower_case(m.choices.text(choice));
+  const std::string file_name = ui::chosen_file_name(m.choices, choice);
   if (scene.shape_count < model::MAX_SHAPES)
     model::set_text(scene.shapes[scene.shape_count + 1u].name, file_name.c_str());
   const std::string path = code == ui::CODE_EXTRA_SHAPE ? file_name : directory + "\\" + file_name;

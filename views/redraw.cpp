@@ -49,6 +49,17 @@ void redraw_views(Workspace& m) {
   }
 }
 
+void redraw_after_delete(Workspace& m) {
+  ui::draw_button(m, m.icons.view_area(), ui::BUTTON_RAISED);
+  m.view.full_draw = true;
+  redraw_views(m);
+  // Deliberate: the redraw has just drawn the marker, so this toggle takes
+  // it off again in a single view, as the program left it after a delete.
+  if (!(m.view.oblique_view && m.scene.shape_count == 0))
+    toggle_selection_marker(m, m.icons[ui::SLOT_SINGLE_WINDOW], m.scene.active_shape);
+  m.view.full_draw = false;
+}
+
 void frame_current_window(Workspace& m) {
   ui::PointerHidden hidden(m.mouse);
   platform::Vga& vga = m.vga;

@@ -12,6 +12,11 @@ struct Workspace;
 // oblique.
 void redraw_views(Workspace& m);
 
+// After a shape was deleted: the view area drawn raised and every view
+// redrawn whole; then the active shape's marker is toggled in the single
+// window once more (unless the view is oblique with no shapes left).
+void redraw_after_delete(Workspace& m);
+
 // The three sub-windows outlined in colour 0, the current one in colour 4.
 void frame_current_window(Workspace& m);
 

@@ -38,6 +38,18 @@ TEST_F(SafeSaveTest, TextAndBinaryModesAndTheDosName) {
   EXPECT_EQ(entries("POV"), 1);
 }
 
+TEST_F(SafeSaveTest, AScriptKeepsItsLineEndsAndCanBeRun) {
+  const mode_t mask = umask(022);
+  EXPECT_EQ(platform::save_file("run.sh", "#!/bin/sh\nexit 7\n", platform::SaveMode::Script),
+            platform::SaveResult::Saved);
+  umask(mask);
+  EXPECT_EQ(read_bytes("run.sh"), "#!/bin/sh\nexit 7\n");
+  struct stat info;
+  ASSERT_EQ(stat("run.sh", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0755u);
+  EXPECT_EQ(WEXITSTATUS(std::system("./run.sh")), 7);
+}
+
 TEST_F(SafeSaveTest, ReplacingKeepsTheModeAndALinkStaysALink) {
   write_bytes("real.cfg", "old");
   ASSERT_EQ(chmod("real.cfg", 0640), 0);
@@ -100,6 +112,39 @@ TEST_F(SafeSaveTest, ReadOnlyFolderIsAnOpenError) {
   EXPECT_EQ(platform::save_file("ro\\vexa.cfg", "new"), platform::SaveResult::OpenError);
   fs::permissions("ro", fs::perms::owner_all);
   EXPECT_EQ(read_bytes("ro/vexa.cfg"), "old");
+}
+
+// A set is replaced whole or not at all: one file that cannot be written
+// whole, or cannot be started, keeps every file of the set old.
+TEST_F(SafeSaveTest, ASetCommittedTogetherIsReplacedWholeOrNotAtAll) {
+  const char* NAMES[] = {"set.a", "set.b", "set.c"};
+  for (const char* name : NAMES) write_bytes(name, "old");
+  const struct {
+    const char* name;
+    const char* missing;  // one save in a folder that does not exist, or null
+    rlim_t size_limit;    // 0: none
+    platform::SaveResult result;
+  } CASES[] = {
+      {"the last file does not fit", nullptr, 3000, platform::SaveResult::WriteError},
+      {"one file cannot be started", "NODIR\\set.b", 0, platform::SaveResult::OpenError},
+      {"all written whole", nullptr, 0, platform::SaveResult::Saved},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    platform::SafeSave a(NAMES[0]), b(c.missing != nullptr ? c.missing : NAMES[1]), last(NAMES[2]);
+    for (platform::SafeSave* save : {&a, &b})
+      if (save->file() != nullptr) std::fputs("new", save->file());
+    std::fputs(std::string(5000, 'x').c_str(), last.file());
+    std::optional<tests::FileSizeLimit> full;
+    if (c.size_limit != 0) full.emplace(c.size_limit);
+    EXPECT_EQ(platform::commit_together({&a, &b, &last}), c.result);
+    full.reset();
+    const bool saved = c.result == platform::SaveResult::Saved;
+    EXPECT_EQ(read_bytes("set.a"), saved ? "new" : "old");
+    EXPECT_EQ(read_bytes("set.b"), saved ? "new" : "old");
+    EXPECT_EQ(read_bytes("set.c"), saved ? std::string(5000, 'x') : "old");
+    EXPECT_EQ(entries(), 3) << "no temporary file stays behind";
+  }
 }
 
 }  // namespace

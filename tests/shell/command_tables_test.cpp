@@ -23,23 +23,6 @@ struct Unbuilt {
   bool left_or_both;
 };
 constexpr Unbuilt UNBUILT[] = {
-    {Row::DELETE_SHAPE, 136, 1, true},
-    {Row::ORBITAL_STATUS, 96, 2, false},
-    {Row::ALIGN_WITH_REFERENCE, 67, 1, false},
-    {Row::ALIGN_WITH_REFERENCE, 68, 1, false},
-    {Row::CENTRE_ON_REFERENCE, 69, 1, false},
-    {Row::SELECT_REFERENCE, 70, 1, false},
-    {Row::LOAD_SCENE, 31, 1, false},
-    {Row::GROUP_EDITOR, 64, 1, false},
-    {Row::CSG_STRUCTURE, 63, 1, false},
-    {Row::PROFILE, 24, 1, false},
-    {Row::PROFILE, 24, 2, false},
-    {Row::MIRROR, 137, 1, false},
-    {Row::DUPLICATE, 32, 1, false},
-    {Row::COLOUR_EDITOR, 23, 2, false},
-    {Row::ANIMATION_PAGE, 92, 1, false},
-    {Row::SAVE_FILE, 22, 1, false},
-    {Row::SAVE_FILE, 30, 1, false},
     {Row::CAMERA_VIEW, 112, 1, false},
 };
 
@@ -73,25 +56,32 @@ TEST_F(LoopTest, UnbuiltCommandsSayTheyAreNotAvailable) {
   }
 }
 
-// Delete is stored as its scan code 0x53, which is "S" too.
-TEST_F(LoopTest, TheDeleteKeyAnswersWithTheDeleteCode) {
+// Delete is stored as its scan code 0x53, which is "S" too: over any button
+// with the left button it asks whether to delete the active shape.
+TEST_F(LoopTest, TheDeleteKeyDeletesTheActiveShapeOnceAsked) {
+  m->paths.set(model::TEMP_PATH, "TEMP");
+  make_directory("TEMP");
+  add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
+  add_shape("Cube2", {-1, 1, -1, 1, -1, 1});
   loop.b = 1;
   loop.stored_key = 'S';
-  shell::dispatch_left_or_both(*m, loop, 93);  // over New scene, no row of this table
-  EXPECT_EQ(status(), "Object 136 no available at this time");
+  answer(true);
+  run([&] { shell::dispatch_left_or_both(*m, loop, 93); });  // over New scene, no row of this table
+  EXPECT_EQ(m->scene.shape_count, 1);
+  EXPECT_STREQ(m->scene.shapes[1].name, "Cube1");
   EXPECT_EQ(loop.stored_key, shell::NO_KEY);
 }
 
 TEST_F(LoopTest, AnimationPageCommandsAnswerTheLeftButtonOnly) {
-  set_button(59, 200, 440, 219, 460, 255, ui::BUTTON_ACTIVE);
+  set_button(58, 200, 440, 219, 460, 255, ui::BUTTON_ACTIVE);  // an empty cell of the page
   m->animation_page = true;
   ui::clear_status_line(*m);
   loop.b = 2;
-  shell::dispatch(*m, loop, 59, 59);
+  shell::dispatch(*m, loop, 58, 58);
   EXPECT_EQ(status(), "");
   loop.b = 1;
-  shell::dispatch(*m, loop, 59, 59);
-  EXPECT_EQ(status(), "Object 59 no available at this time");
+  shell::dispatch(*m, loop, 58, 58);
+  EXPECT_EQ(status(), "Object 58 no available at this time");
 }
 
 }  // namespace

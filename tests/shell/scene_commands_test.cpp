@@ -6,6 +6,7 @@
 
 #include "platform/keyboard.h"
 #include "tests/support/modeller_test.h"
+#include "views/group_chooser.h"
 #include "views/shape_label.h"
 
 namespace {
@@ -20,6 +21,9 @@ TEST_F(LoopTest, NewSceneAskedYesEmptiesTheSceneAndKeepsTheView) {
   m->scene.current_group = 0;
   m->scene.zoom = 20.0f;
   m->animation_page = true;
+  m->frames.frame_count = 3;
+  m->frames.current_frame = 2;
+  m->frames.recorded_shape_count = 2;
   click(93);
   answer(false).wait(600);
   ASSERT_TRUE(run_loop());
@@ -31,6 +35,10 @@ TEST_F(LoopTest, NewSceneAskedYesEmptiesTheSceneAndKeepsTheView) {
   EXPECT_EQ(m->scene.active_shape, 0);
   EXPECT_EQ(m->scene.triangle_count, 0);
   EXPECT_FALSE(m->animation_page);
+  EXPECT_EQ(m->frames.frame_count, 0);
+  EXPECT_EQ(m->frames.current_frame, 0);
+  EXPECT_EQ(m->frames.recorded_shape_count, 0);
+  EXPECT_EQ(text(29, 1, 8), "0/0     ");
   EXPECT_FLOAT_EQ(m->scene.zoom, 20.0f);
   EXPECT_STREQ(m->icons[111].label, "Master");
 }
@@ -138,7 +146,7 @@ TEST_F(LoopTest, ChoosingAGroupSelectsItsFirstShapeAndPrintsItsName) {
   m->scene.active_shape = 1;
   m->scene.view_pan = {1, 2, 3};
   script().key(platform::KEY_DOWN).key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::choose_current_group(*m, 111); });
+  run([&] { views::choose_current_group(*m, 111); });
   EXPECT_EQ(m->scene.current_group, 2);
   EXPECT_EQ(m->scene.active_shape, 2);
   EXPECT_STREQ(m->icons[111].label, "GR2");
@@ -150,7 +158,7 @@ TEST_F(LoopTest, ChoosingAGroupSelectsItsFirstShapeAndPrintsItsName) {
 
   // A group without shapes leaves no shape active (the list starts on entry 0).
   script().key(platform::KEY_DOWN).key(platform::KEY_ENTER);
-  run([&] { shell::choose_current_group(*m, 111); });
+  run([&] { views::choose_current_group(*m, 111); });
   EXPECT_EQ(m->scene.current_group, 1);
   EXPECT_EQ(m->scene.active_shape, 0);
   EXPECT_EQ(text(1, 10, 12), "         GR1");
@@ -181,7 +189,7 @@ using tests::LoopTest;
 
 TEST_F(LoopTest, ListBoxFillsItsSevenRows) {
   script().wait(5);  // the script runs out while the list waits for a key
-  run([&] { shell::choose_current_group(*m, 111); });
+  run([&] { views::choose_current_group(*m, 111); });
   EXPECT_EQ(text(16, 50, 9), "0<0>Maste");
   EXPECT_EQ(text(22, 50, 7), "6<0>GR6");
 }

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "pov/group_writer.h"
 #include "pov/scene_writer.h"
+#include "profiles/profile_state.h"
 #include "ui/status_line.h"
 #include "views/projection.h"
 
@@ -49,6 +51,7 @@ ModellerTest::ModellerTest() {
   model::give_start_values(m->scene);
   model::reset_groups(m->scene);
   model::claim_triangle_blocks(m->scene, model::MAX_TRIANGLE_BLOCKS);
+  profiles::claim_dot_buffers(m->profiles);
   auto& r = m->icons.records;
   set_record(r[41], 10, 50, 629, 429, 0, 41, ui::BUTTON_AREA);
   set_record(r[42], 10, 50, 319, 239, 0, 42, ui::BUTTON_INACTIVE);
@@ -226,6 +229,20 @@ void ModellerTest::set_list(int group, std::initializer_list<int> entries) {
   std::size_t i = 0;
   for (int e : entries) list[i++] = static_cast<uint8_t>(e);
   list[i] = model::END_GROUP_MARKER;
+}
+
+std::vector<int> ModellerTest::list_bytes(int group) const {
+  std::vector<int> bytes;
+  for (uint8_t b : m->scene.groups[static_cast<std::size_t>(group)].list) {
+    if (b == 0) break;
+    bytes.push_back(b);
+  }
+  return bytes;
+}
+
+bool ModellerTest::status_shown(const std::string& message) const {
+  const std::vector<std::string>& seen = t.backend.status_seen;
+  return std::find(seen.begin(), seen.end(), message) != seen.end();
 }
 
 void ModellerTest::set_group_name(int group, const char* name) {

@@ -102,6 +102,11 @@ class ModellerTest : public ::testing::Test {
   model::Shape& shape(int slot) { return m->scene.shapes[static_cast<std::size_t>(slot)]; }
   // The group's list: the entries, then the end marker and 0.
   void set_list(int group, std::initializer_list<int> entries);
+  // The group's list up to its 0 byte, which is left out.
+  std::vector<int> list_bytes(int group) const;
+  // With t.backend.record_status set: a presented picture showed `message`
+  // on the status line (a message for a pause, or while a command waited).
+  bool status_shown(const std::string& message) const;
   void set_group_name(int group, const char* name);
   // Camera, look-at and light, so that the POV writer asks nothing.
   void add_viewpoint(Vec camera = {0, 0, -20}, Vec look_at = {0, 0, 0}, Vec light = {0, 20, -20});
