@@ -10,7 +10,10 @@ if ! command -v g++ >/dev/null 2>&1 || ! command -v gcc >/dev/null 2>&1; then
 fi
 cmake -G "$generator" -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DVEXA_WERROR=ON >/dev/null || exit 1
-cmake --build "$build" --parallel || {
+# Past a failure, so that one run names every file that warns.
+keep_going=()
+[ "$generator" = Ninja ] && keep_going=(-- -k 0)
+cmake --build "$build" --parallel "${keep_going[@]}" || {
   echo "FAILED: the GCC release build with warnings as errors (the compiler's messages are above)"
   exit 1
 }
