@@ -106,13 +106,14 @@ constexpr const char* SCAN_FORMATS[] = {
 };
 
 int scan_with_c_library(const char* text, float* v, int max_count) {
-  // Excess arguments are evaluated and ignored, as C allows.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wformat-nonliteral"
-#pragma clang diagnostic ignored "-Wformat-extra-args"
+  // Excess arguments are evaluated and ignored, as C allows. GCC and clang
+  // both read these pragmas and both know the two warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-extra-args"
   return std::sscanf(text, SCAN_FORMATS[max_count], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
                      &v[9], &v[10], &v[11]);
-#pragma clang diagnostic pop
+#pragma GCC diagnostic pop
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ struct Fold {
 // folded about the edge so that its normal is (sin r, 0, cos r).
 //
 //        (0,1,0)
-//         /|\
+//         /|\     the shared edge is the upright
 //  second/ | \ first
-//       /  |  \
+//       /  |  \   (seen along z)
 //  third --+-- (1,0,0)
 //      (0,0,0)
 void build_fold(Fold& fold, const float third[3]) {
