@@ -25,7 +25,7 @@ mkdir -p "$data"
 
 sizes="10000 100000 1000000"
 for n in $sizes; do
-  [ -s "$data/torus$n.ptx" ] || "$bin/bench_mesh_gen" "$n" "$data/torus$n.ptx"
+  [ -s "$data/torus$n.ptx" ] || "$bin/bench_mesh_gen" torus "$n" "$data/torus$n.ptx"
 done
 
 # best_of RUNS COMMAND...: the smallest time and largest peak over the runs.

@@ -93,4 +93,11 @@ AddResult MeshBuilder::add_triangle(const float corners[9], const Colour& colour
   return AddResult::Added;
 }
 
+void MeshBuilder::end_input() {
+  vertices.release_lookup();
+  triangles.shrink_to_fit();
+  triangle_group.shrink_to_fit();
+  std::unordered_map<ColourKey, uint32_t, ColourHash>().swap(palette_lookup_);
+}
+
 }  // namespace converter

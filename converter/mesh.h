@@ -47,6 +47,10 @@ class MeshBuilder {
 
   uint32_t triangle_count() const { return static_cast<uint32_t>(triangles.size()); }
 
+  // Once every triangle is in: drops the vertex lookup and gives the tables
+  // memory of their own size, before the indexes claim theirs.
+  void end_input();
+
  private:
   uint32_t palette_number(const Colour& colour);
 

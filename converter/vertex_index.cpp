@@ -62,6 +62,7 @@ uint32_t VertexIndex::find_vertex(float x, float y, float z) {
 void VertexIndex::release_lookup() {
   std::vector<Slot>().swap(slots_);
   mask_ = 0;
+  points_.shrink_to_fit();
 }
 
 }  // namespace converter

@@ -26,7 +26,8 @@ class VertexIndex {
   const std::vector<Point>& points() const { return points_; }
   uint32_t count() const { return static_cast<uint32_t>(points_.size()); }
 
-  // Drops the lookup table once all corners are in; the points stay.
+  // Drops the lookup table once all corners are in; the points stay, in
+  // memory of their own size.
   void release_lookup();
 
  private:

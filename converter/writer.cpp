@@ -10,13 +10,21 @@ namespace {
 
 constexpr double FLAT_SIZE = 0.01;
 
+void write_plane(std::string_view normal, double distance, TextOut& out) {
+  out.text("\t   plane { ");
+  out.text(normal);
+  out.text(" ");
+  out.fixed(distance, 2);
+  out.text(" }\n");
+}
+
 void write_planes(const Box& box, TextOut& out) {
-  out.print("\t   plane { <+1.0 0.0 0.0> %.2f }\n", static_cast<double>(box.hi[0]));
-  out.print("\t   plane { <-1.0 0.0 0.0> %.2f }\n", -static_cast<double>(box.lo[0]));
-  out.print("\t   plane { <0.0 +1.0 0.0> %.2f }\n", static_cast<double>(box.hi[1]));
-  out.print("\t   plane { <0.0 -1.0 0.0> %.2f }\n", -static_cast<double>(box.lo[1]));
-  out.print("\t   plane { <0.0 0.0 +1.0> %.2f }\n", static_cast<double>(box.hi[2]));
-  out.print("\t   plane { <0.0 0.0 -1.0> %.2f }\n", -static_cast<double>(box.lo[2]));
+  write_plane("<+1.0 0.0 0.0>", static_cast<double>(box.hi[0]), out);
+  write_plane("<-1.0 0.0 0.0>", -static_cast<double>(box.lo[0]), out);
+  write_plane("<0.0 +1.0 0.0>", static_cast<double>(box.hi[1]), out);
+  write_plane("<0.0 -1.0 0.0>", -static_cast<double>(box.lo[1]), out);
+  write_plane("<0.0 0.0 +1.0>", static_cast<double>(box.hi[2]), out);
+  write_plane("<0.0 0.0 -1.0>", -static_cast<double>(box.lo[2]), out);
 }
 
 // The ellipsoid through the corner farthest out in box-relative terms.

@@ -38,7 +38,6 @@ TEST(Normals, FaceNormalOrientation) {
 
 struct Fold {
   converter::MeshBuilder mesh;
-  converter::GroupTable table;
   converter::SmoothingIndex smoothing;
 };
 
@@ -57,8 +56,7 @@ void build_fold(Fold& fold, const float third[3]) {
   const float second[9] = {0, 1, 0, 0, 0, 0, third[0], third[1], third[2]};
   fold.mesh.add_triangle(first, {1, 1, 1});
   fold.mesh.add_triangle(second, {1, 1, 1});
-  ASSERT_TRUE(converter::lay_out_groups(fold.mesh, fold.table));
-  ASSERT_TRUE(fold.smoothing.build(fold.mesh.vertices.points(), fold.mesh.triangles, fold.table));
+  ASSERT_TRUE(fold.smoothing.build(fold.mesh));
 }
 
 void build_fold(Fold& fold, double degrees) {
@@ -132,10 +130,8 @@ TEST(Normals, SharedVertexNormalsEqualTheCornerByCornerOnes) {
     add({0, 0, 0}, rim(j + 1, 0), rim(j, 0));
     add({0, 2.364f, 0}, rim(j, 2), rim(j + 1, 2));
   }
-  converter::GroupTable table;
   converter::SmoothingIndex index;
-  ASSERT_TRUE(converter::lay_out_groups(mesh, table));
-  ASSERT_TRUE(index.build(mesh.vertices.points(), mesh.triangles, table));
+  ASSERT_TRUE(index.build(mesh));
   for (double threshold : {10.0, 40.0, 40.11, 40.118, 40.12, 41.0, 60.0, 100.0, 200.0}) {
     converter::CornerNormals shared(index, mesh.triangles, threshold);
     ASSERT_TRUE(shared.ok());
@@ -150,7 +146,7 @@ TEST(Normals, AngleTestAgreesWithAngleBetween) {
   std::mt19937 random(11);
   std::normal_distribution<double> normal(0.0, 1.0);
   for (double threshold : {0.5, 30.0, 60.0, 90.0, 179.0, 180.0, 200.0}) {
-    converter::SmoothingIndex::AngleTest test(threshold);
+    converter::AngleTest test(threshold);
     for (int i = 0; i < 20000; ++i) {
       Vector a{normal(random), normal(random), normal(random)};
       Vector b{normal(random), normal(random), normal(random)};
