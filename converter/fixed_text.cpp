@@ -9,7 +9,7 @@
 // file but possible in a side file) and the non-finite ones go to snprintf.
 #include "converter/fixed_text.h"
 
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +20,23 @@ namespace {
 
 constexpr uint64_t POWERS_OF_TEN[] = {1, 10, 100, 1000};
 constexpr double FAST_LIMIT = 4503599627370496.0;  // 2^52
+
+// "000 " to "999 ", four bytes each, so that one copy of four takes three digits.
+constexpr auto DIGIT_TRIPLES = [] {
+  std::array<char, 4000> table{};
+  for (int i = 0; i < 1000; ++i) {
+    table[4 * i] = static_cast<char>('0' + i / 100);
+    table[4 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+    table[4 * i + 2] = static_cast<char>('0' + i % 10);
+    table[4 * i + 3] = ' ';
+  }
+  return table;
+}();
+
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 char* format_with_c_library(char* out, double value, int decimals) {
   char text[MAX_FIXED_TEXT + 1];
@@ -53,14 +70,45 @@ char* format_fixed(char* out, double value, int decimals) {
     if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
   }
   // A shift of 64 or more leaves less than half a unit: the value rounds to 0.
-  out = std::to_chars(out, out + 24, whole / scale).ptr;
+  if (decimals == 3 && whole < 1000000) {
+    // The common case (coordinates and normals below 1000): the whole part
+    // and the decimals each from the table of three digits.
+    const uint32_t units = static_cast<uint32_t>(whole / 1000), thousandths = static_cast<uint32_t>(whole % 1000);
+    const char* head = &DIGIT_TRIPLES[4 * units];
+    const size_t skip = units >= 100 ? 0 : units >= 10 ? 1 : 2;
+    std::memcpy(out, head + skip, 3);
+    out += 3 - skip;
+    *out = '.';
+    std::memcpy(out + 1, &DIGIT_TRIPLES[4 * thousandths], 4);
+    return out + 4;
+  }
+  // The digits, at least one before the point, right to left, two at a time.
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  int written = 0;
+  while (whole >= 100 || written < decimals) {
+    const uint64_t pair = whole % 100;
+    whole /= 100;
+    p -= 2;
+    std::memcpy(p, &DIGIT_PAIRS[2 * pair], 2);
+    written += 2;
+  }
+  if (whole >= 10) {
+    p -= 2;
+    std::memcpy(p, &DIGIT_PAIRS[2 * whole], 2);
+    written += 2;
+  } else if (whole > 0 || written <= decimals) {
+    *--p = static_cast<char>('0' + whole);
+    ++written;
+  }
+  // The whole part, the point, then the decimals.
+  const size_t before = static_cast<size_t>(written - decimals);
+  std::memcpy(out, p, before);
+  out += before;
   if (decimals > 0) {
     *out++ = '.';
-    uint64_t part = whole % scale;
-    for (int digit = decimals - 1; digit >= 0; --digit) {
-      out[digit] = static_cast<char>('0' + part % 10);
-      part /= 10;
-    }
+    std::memcpy(out, p + before, static_cast<size_t>(decimals));
     out += decimals;
   }
   return out;
