@@ -43,8 +43,7 @@ void add_magnitude(Vector& to, const Vector& v) {
   to[2] += std::fabs(v[2]);
 }
 
-// Whether every value in [low, high] prints alike with "%.3f": no sign change
-// and no rounding point (k + 0.5) / 1000 inside.
+// Whether every value in [low, high] prints alike with "%.3f".
 bool prints_alike(double low, double high) {
   if (!(low > 0.0 || high < 0.0)) return false;
   const double a = low * 1000.0 + 0.5, b = high * 1000.0 + 0.5;
@@ -52,6 +51,12 @@ bool prints_alike(double low, double high) {
 }
 
 }  // namespace
+
+bool text_holds_within(const Vector& normal, double bound) {
+  for (int k = 0; k < 3; ++k)
+    if (!prints_alike(normal[k] - bound - TEXT_SLACK, normal[k] + bound + TEXT_SLACK)) return false;
+  return true;
+}
 
 FanIndex::FanIndex(const SmoothingIndex& index, uint32_t vertex, const AngleTest& test)
     : index_(index), vertex_(vertex), test_(test) {
@@ -170,10 +175,7 @@ bool FanIndex::text_is_certain(const Found& found, const Vector& normal) const {
       spread * (found.magnitude[0] + found.magnitude[1] + found.magnitude[2]);  // bounds |old sum - this sum|
   const double length = length_of(found.sum);
   if (!(length > 4.0 * apart)) return false;
-  const double bound = 2.0 * apart / length * 1.01 + 16.0 * UNIT_ROUNDOFF + TEXT_SLACK;
-  for (int k = 0; k < 3; ++k)
-    if (!prints_alike(normal[k] - bound, normal[k] + bound)) return false;
-  return true;
+  return text_holds_within(normal, 2.0 * apart / length * 1.01 + 16.0 * UNIT_ROUNDOFF);
 }
 
 Vector FanIndex::corner_normal(uint32_t t) const {

@@ -25,6 +25,11 @@
 
 namespace converter {
 
+// Whether every vector within `bound` of `normal` in each component prints
+// as `normal` does with "%.3f": no sign change and no rounding point
+// (k + 0.5) / 1000 within the bound of any component.
+bool text_holds_within(const Vector& normal, double bound);
+
 class FanIndex {
  public:
   // `test` must have a cosine band (0 < threshold < 180). Throws

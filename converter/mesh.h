@@ -32,7 +32,8 @@ const char* message_for(AddResult result);
 class MeshBuilder {
  public:
   // Corners A, B, C as x, y, z each. Drops the triangle when the cross
-  // product (A - B) x (A - C), computed in double, has length exactly 0.
+  // product (A - B) x (A - C), computed in single precision like the
+  // corners, has length exactly 0.
   AddResult add_triangle(const float corners[9], const Colour& colour);
 
   VertexIndex vertices;

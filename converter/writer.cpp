@@ -114,9 +114,21 @@ void write_texture(const RecordHeader& header, TextOut& out) {
 
 }  // namespace
 
+std::string name_for_comment(const std::string& name) {
+  std::string text;
+  text.reserve(name.size());
+  char previous = ' ';  // the blank before the name in the comment
+  for (char c : name) {
+    if ((previous == '/' && c == '*') || (previous == '*' && c == '/')) text += ' ';
+    text += c;
+    previous = c;
+  }
+  return text;
+}
+
 void write_mesh_object(const MeshText& mesh, TextOut& out) {
   const RecordHeader& header = *mesh.header;
-  out.print("\n/* shape : %s (start) */\n", header.shape_name.c_str());
+  out.print("\n/* shape : %s (start) */\n", name_for_comment(header.shape_name).c_str());
   out.text("composite\n{\n");
   const std::vector<Group>& groups = mesh.table->groups;
   std::optional<CornerNormals> normals;
@@ -144,7 +156,7 @@ void write_mesh_object(const MeshText& mesh, TextOut& out) {
   out.text("\t}\n");
   out.text("   }\n");
   out.text("}\n");
-  out.print("\n/* shape : %s (end) */\n", header.shape_name.c_str());
+  out.print("\n/* shape : %s (end) */\n", name_for_comment(header.shape_name).c_str());
 }
 
 }  // namespace converter

@@ -26,6 +26,13 @@ struct MeshText {
   Box mesh_box;
 };
 
+// The shape name as it goes into the comments around the object. POV-Ray
+// comments nest, so a "/*" or "*/" in the name would open a comment that
+// never closes, or close one early, and the file would not parse: such a pair
+// gets a blank between its two characters (the name is followed by a blank
+// in the comment, so no pair forms across its end). Other names are kept.
+std::string name_for_comment(const std::string& name);
+
 // Writes the record's text to `out`. The console lines (the append line
 // before, the statistics after) are printed by the caller.
 void write_mesh_object(const MeshText& mesh, TextOut& out);
