@@ -8,7 +8,7 @@
 namespace converter {
 namespace {
 
-XEntry make_x_entry(const std::vector<Point>& points, const Triangle& t, uint32_t number) {
+XEntry make_x_entry(const Table<Point>& points, const Triangle& t, uint32_t number) {
   XEntry entry;
   entry.triangle = number;
   const Point& a = points[t.corner[0]];
@@ -23,7 +23,7 @@ XEntry make_x_entry(const std::vector<Point>& points, const Triangle& t, uint32_
 
 // The centroid as a key whose unsigned order is the order of the doubles:
 // adding +0.0 makes -0.0 equal to 0.0 first, as the comparison of doubles has it.
-uint64_t centroid_key(const std::vector<Point>& points, const Triangle& t, int axis) {
+uint64_t centroid_key(const Table<Point>& points, const Triangle& t, int axis) {
   double sum = static_cast<double>(points[t.corner[0]][axis]) + static_cast<double>(points[t.corner[1]][axis]) +
                static_cast<double>(points[t.corner[2]][axis]);
   double centroid = sum * (1.0 / 3.0) + 0.0;
@@ -42,7 +42,7 @@ struct Keyed {
 
 // A stable sort by key: least significant digit first, 11 bits a pass,
 // passes where every key has the same digit skipped.
-void radix_sort(std::vector<Keyed>& keys) {
+void radix_sort(Table<Keyed>& keys) {
   constexpr int BITS = 11;
   constexpr int PASSES = 6;
   constexpr uint32_t BUCKETS = 1u << BITS;
@@ -52,7 +52,7 @@ void radix_sort(std::vector<Keyed>& keys) {
     const uint64_t key = k.key();
     for (int pass = 0; pass < PASSES; ++pass) ++counts[pass * BUCKETS + ((key >> (pass * BITS)) & (BUCKETS - 1))];
   }
-  std::vector<Keyed> spare(n);
+  Table<Keyed> spare(n);
   for (int pass = 0; pass < PASSES; ++pass) {
     uint32_t* count = &counts[pass * BUCKETS];
     if (count[(keys[0].key() >> (pass * BITS)) & (BUCKETS - 1)] == n) continue;
@@ -72,8 +72,8 @@ constexpr uint32_t RADIX_FROM = 1024;
 // Sorts one group's list; the radix sort's spare keys are gone before the
 // entries are copied, so the two never take memory together.
 template <typename Entry>
-void sort_range(Entry* entries, uint32_t count, int axis, const std::vector<Point>& points,
-                const std::vector<Triangle>& triangles, std::vector<Keyed>& keys, std::vector<Entry>& copy) {
+void sort_range(Entry* entries, uint32_t count, int axis, const Table<Point>& points, const Table<Triangle>& triangles,
+                Table<Keyed>& keys, Table<Entry>& copy) {
   if (count < 2) return;
   keys.resize(count);
   for (uint32_t i = 0; i < count; ++i) {
@@ -89,7 +89,7 @@ void sort_range(Entry* entries, uint32_t count, int axis, const std::vector<Poin
   for (uint32_t i = 0; i < count; ++i) entries[i] = copy[keys[i].position];
 }
 
-AxisEntry make_axis_entry(const std::vector<Point>& points, const Triangle& t, uint32_t number, int axis) {
+AxisEntry make_axis_entry(const Table<Point>& points, const Triangle& t, uint32_t number, int axis) {
   const float a = points[t.corner[0]][axis], b = points[t.corner[1]][axis], c = points[t.corner[2]][axis];
   return {number, smallest_of(a, b, c), largest_of(a, b, c)};
 }
@@ -99,16 +99,16 @@ AxisEntry make_axis_entry(const std::vector<Point>& points, const Triangle& t, u
 // and sorted one after the other, so that the sort's memory only ever comes
 // on top of the lists already made.
 template <typename Entry, typename Make>
-void lay_out_and_sort(const MeshBuilder& mesh, const std::vector<Group>& groups, int axis, std::vector<Entry>& list,
+void lay_out_and_sort(const MeshBuilder& mesh, const std::vector<Group>& groups, int axis, Table<Entry>& list,
                       Make make) {
-  const std::vector<Point>& points = mesh.vertices.points();
+  const Table<Point>& points = mesh.vertices.points();
   list.resize(mesh.triangles.size());
   std::vector<uint32_t> next(groups.size());
   for (size_t g = 0; g < groups.size(); ++g) next[g] = groups[g].begin;
   for (uint32_t t = 0; t < mesh.triangles.size(); ++t)
     list[next[mesh.triangle_group[t]]++] = make(mesh.triangles[t], t);
-  std::vector<Keyed> keys;
-  std::vector<Entry> copy;
+  Table<Keyed> keys;
+  Table<Entry> copy;
   for (const Group& group : groups)
     sort_range(list.data() + group.begin, group.count, axis, points, mesh.triangles, keys, copy);
 }
@@ -126,7 +126,7 @@ bool build_group_lists(const MeshBuilder& mesh, GroupTable& table) {
       table.groups[g].palette = g;
       begin += table.groups[g].count;
     }
-    const std::vector<Point>& points = mesh.vertices.points();
+    const Table<Point>& points = mesh.vertices.points();
     lay_out_and_sort(mesh, table.groups, 0, table.x,
                      [&](const Triangle& t, uint32_t number) { return make_x_entry(points, t, number); });
     for (int axis = 1; axis < 3; ++axis) {
@@ -141,8 +141,8 @@ bool build_group_lists(const MeshBuilder& mesh, GroupTable& table) {
 }
 
 void release_split_lists(GroupTable& table) {
-  std::vector<AxisEntry>().swap(table.y);
-  std::vector<AxisEntry>().swap(table.z);
+  Table<AxisEntry>().swap(table.y);
+  Table<AxisEntry>().swap(table.z);
 }
 
 void recompute_group(const GroupTable& table, Group& group) {

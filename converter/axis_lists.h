@@ -43,8 +43,8 @@ struct GroupTable {
   // In creation order. The old program put every new group at the front of
   // its group list, so list order is this order reversed: newest first.
   std::vector<Group> groups;
-  std::vector<XEntry> x;
-  std::vector<AxisEntry> y, z;
+  Table<XEntry> x;
+  Table<AxisEntry> y, z;
 };
 
 // Files every triangle in its colour's group and sorts each group's three

@@ -45,7 +45,7 @@ int finish_shape(const Options& options, Record& record, TextOut& output, Consol
     console.print("Insufficient memory for smooth triangles.");
     return EXIT_ERROR;
   }
-  std::vector<uint32_t>().swap(mesh.triangle_group);
+  Table<uint32_t>().swap(mesh.triangle_group);
 
   console.print("\nAppend file %s\n", options.output_name.c_str());
   MeshText text{&record.header, &mesh.vertices.points(), &mesh.triangles,      &table,

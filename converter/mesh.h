@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converter/geometry.h"
+#include "converter/table.h"
 #include "converter/vertex_index.h"
 
 namespace converter {
@@ -37,11 +38,11 @@ class MeshBuilder {
   AddResult add_triangle(const float corners[9], const Colour& colour);
 
   VertexIndex vertices;
-  std::vector<Triangle> triangles;
+  Table<Triangle> triangles;
   // Per triangle, its colour's palette number, which is also the number of
   // its group: each colour's group is created with the colour, so palette
   // order is group creation order.
-  std::vector<uint32_t> triangle_group;
+  Table<uint32_t> triangle_group;
   std::vector<Colour> palette;
   // The box of the corners as given; starts as the empty box.
   Box box;

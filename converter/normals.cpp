@@ -39,15 +39,15 @@ Vector face_normal(const Point& a, const Point& b, const Point& c) {
 
 double angle_between(const Vector& a, const Vector& b) { return angle_from_lengths(a, length_of(a), b, length_of(b)); }
 
-bool SmoothingIndex::build_uses(size_t vertex_count, const std::vector<Triangle>& triangles,
-                                const std::vector<uint32_t>& triangle_group, uint32_t group_count) {
+bool SmoothingIndex::build_uses(size_t vertex_count, const Table<Triangle>& triangles,
+                                const Table<uint32_t>& triangle_group, uint32_t group_count) {
   try {
     use_begin_.assign(vertex_count + 1, 0);
     for (const Triangle& t : triangles)
       for (uint32_t v : t.corner) ++use_begin_[v + 1];
     for (size_t v = 0; v < vertex_count; ++v) use_begin_[v + 1] += use_begin_[v];
     uses_.resize(use_begin_[vertex_count]);
-    std::vector<uint32_t> next(use_begin_.begin(), use_begin_.end() - 1);
+    Table<uint32_t> next(use_begin_.begin(), use_begin_.end() - 1);
     const auto append = [&](uint32_t t) {
       for (uint32_t v : triangles[t].corner) uses_[next[v]++] = t;
     };
@@ -60,7 +60,7 @@ bool SmoothingIndex::build_uses(size_t vertex_count, const std::vector<Triangle>
       std::vector<uint32_t> group_begin(group_count + 1, 0);
       for (uint32_t g : triangle_group) ++group_begin[g + 1];
       for (uint32_t g = 0; g < group_count; ++g) group_begin[g + 1] += group_begin[g];
-      std::vector<uint32_t> order(count);
+      Table<uint32_t> order(count);
       for (uint32_t t = count; t-- > 0;) order[group_begin[triangle_group[t]]++] = t;
       for (uint32_t t : order) append(t);
     }
@@ -70,7 +70,7 @@ bool SmoothingIndex::build_uses(size_t vertex_count, const std::vector<Triangle>
   return true;
 }
 
-bool SmoothingIndex::build_faces(const std::vector<Point>& points, const std::vector<Triangle>& triangles) {
+bool SmoothingIndex::build_faces(const Table<Point>& points, const Table<Triangle>& triangles) {
   try {
     faces_.resize(triangles.size());
     for (size_t t = 0; t < triangles.size(); ++t) {
@@ -126,14 +126,14 @@ Vector SmoothingIndex::corner_normal(uint32_t t, uint32_t v, const AngleTest& te
   return unit_or_zero(sum);
 }
 
-std::array<Vector, 3> SmoothingIndex::vertex_normals(uint32_t t, const std::vector<Triangle>& triangles,
+std::array<Vector, 3> SmoothingIndex::vertex_normals(uint32_t t, const Table<Triangle>& triangles,
                                                      const AngleTest& test) const {
   std::array<Vector, 3> normals;
   for (int corner = 0; corner < 3; ++corner) normals[corner] = corner_normal(t, triangles[t].corner[corner], test);
   return normals;
 }
 
-CornerNormals::CornerNormals(const SmoothingIndex& index, const std::vector<Triangle>& triangles, double threshold)
+CornerNormals::CornerNormals(const SmoothingIndex& index, const Table<Triangle>& triangles, double threshold)
     : index_(index), triangles_(triangles), test_(threshold) {
   try {
     state_.assign(index.vertex_count(), UNKNOWN);

@@ -59,10 +59,10 @@ class SmoothingIndex {
   // in input order, putting each triangle at the front of its corners' lists.
   // `triangle_group` gives each triangle's group in creation order (its
   // colour's palette number). False when memory runs out.
-  bool build_uses(size_t vertex_count, const std::vector<Triangle>& triangles,
-                  const std::vector<uint32_t>& triangle_group, uint32_t group_count);
+  bool build_uses(size_t vertex_count, const Table<Triangle>& triangles, const Table<uint32_t>& triangle_group,
+                  uint32_t group_count);
   // The face normal of every triangle; any time.
-  bool build_faces(const std::vector<Point>& points, const std::vector<Triangle>& triangles);
+  bool build_faces(const Table<Point>& points, const Table<Triangle>& triangles);
   bool build(const MeshBuilder& mesh) {
     return build_uses(mesh.vertices.count(), mesh.triangles, mesh.triangle_group,
                       static_cast<uint32_t>(mesh.palette.size())) &&
@@ -80,16 +80,15 @@ class SmoothingIndex {
   // face in use order: the definition every faster road must match.
   Vector corner_normal(uint32_t t, uint32_t v, const AngleTest& smoothing) const;
   // The unit normals of the three corners of triangle `t`.
-  std::array<Vector, 3> vertex_normals(uint32_t t, const std::vector<Triangle>& triangles,
-                                       const AngleTest& smoothing) const;
-  std::array<Vector, 3> vertex_normals(uint32_t t, const std::vector<Triangle>& triangles, double threshold) const {
+  std::array<Vector, 3> vertex_normals(uint32_t t, const Table<Triangle>& triangles, const AngleTest& smoothing) const;
+  std::array<Vector, 3> vertex_normals(uint32_t t, const Table<Triangle>& triangles, double threshold) const {
     return vertex_normals(t, triangles, AngleTest(threshold));
   }
 
  private:
-  std::vector<uint32_t> use_begin_;  // per vertex, into uses_; one extra at the end
-  std::vector<uint32_t> uses_;
-  std::vector<Vector> faces_;
+  Table<uint32_t> use_begin_;  // per vertex, into uses_; one extra at the end
+  Table<uint32_t> uses_;
+  Table<Vector> faces_;
 };
 
 class FanIndex;
@@ -107,7 +106,7 @@ class CornerNormals {
  public:
   // False from ok() when memory for the per-vertex cache is not there; the
   // caller then uses SmoothingIndex::vertex_normals itself.
-  CornerNormals(const SmoothingIndex& index, const std::vector<Triangle>& triangles, double threshold);
+  CornerNormals(const SmoothingIndex& index, const Table<Triangle>& triangles, double threshold);
   ~CornerNormals();
   bool ok() const { return ok_; }
   std::array<Vector, 3> of(uint32_t t);
@@ -119,10 +118,10 @@ class CornerNormals {
   bool all_pairs_below(std::span<const uint32_t> uses) const;
 
   const SmoothingIndex& index_;
-  const std::vector<Triangle>& triangles_;
+  const Table<Triangle>& triangles_;
   AngleTest test_;
-  std::vector<uint8_t> state_;
-  std::vector<Vector> shared_;
+  Table<uint8_t> state_;
+  Table<Vector> shared_;
   std::unordered_map<uint32_t, std::unique_ptr<FanIndex>> fans_;
   bool ok_ = true;
 };

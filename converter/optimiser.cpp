@@ -27,7 +27,7 @@ double split_cost(uint32_t n, uint32_t e, double right_area, double left_area, d
 }
 
 template <typename Entry>
-void stable_partition(Entry* entries, uint32_t count, const std::vector<uint8_t>& side, std::vector<Entry>& spill) {
+void stable_partition(Entry* entries, uint32_t count, const Table<uint8_t>& side, Table<Entry>& spill) {
   spill.clear();
   uint32_t kept = 0;
   for (uint32_t i = 0; i < count; ++i) {
@@ -157,7 +157,7 @@ SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis
 
 bool split_group(GroupTable& table, uint32_t index, int axis, uint32_t left_count, CostModel& costs,
                  SplitScratch& scratch) {
-  std::vector<uint8_t>& side = scratch.side;
+  Table<uint8_t>& side = scratch.side;
   try {
     Group old_group = table.groups[index];
     const uint32_t b = old_group.begin;

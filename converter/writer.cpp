@@ -68,7 +68,7 @@ void write_bounding_box(const Group& group, TextOut& out) {
 }
 
 void write_triangles(const MeshText& mesh, const Group& group, CornerNormals* normals, TextOut& out) {
-  const std::vector<Point>& points = *mesh.points;
+  const Table<Point>& points = *mesh.points;
   for (uint32_t i = group.begin; i < group.begin + group.count; ++i) {
     uint32_t t = mesh.table->x[i].triangle;
     const Triangle& tri = (*mesh.triangles)[t];

@@ -17,8 +17,8 @@ namespace converter {
 
 struct MeshText {
   const RecordHeader* header;
-  const std::vector<Point>* points;
-  const std::vector<Triangle>* triangles;
+  const Table<Point>* points;
+  const Table<Triangle>* triangles;
   const GroupTable* table;
   const SmoothingIndex* smoothing;  // used when threshold > 0
   double threshold;                 // the record's smoothing angle; 0 writes flat triangles

@@ -90,7 +90,7 @@ TEST(Mesh, ColoursMakeGroupsInFirstSeenOrder) {
   const Colour colours[] = {{1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, -0.0f, 1}};
   for (const Colour& c : colours) mesh.add_triangle(t, c);
   EXPECT_EQ(mesh.palette.size(), 3u);
-  EXPECT_EQ(mesh.triangle_group, (std::vector<uint32_t>{0, 1, 0, 2, 2}));
+  EXPECT_EQ(mesh.triangle_group, (converter::Table<uint32_t>{0, 1, 0, 2, 2}));
 }
 
 }  // namespace
