@@ -76,11 +76,15 @@ busy_before=$(ticks)
 answers=$("$latency" "$window" "$watch_x" "$watch_y" "$clicks") || give_up "the clicks were not answered"
 busy_after=$(ticks)
 busy_ns=$(($(date +%s%N) - start))
+moves=$("$latency" "$window" "$button_x" "$button_y" "$clicks" move) || give_up "the pointer did not follow"
 
-awk -v a="$answers" -v ib="$idle_before" -v ia="$idle_after" -v in_="$idle_ns" -v bb="$busy_before" \
+awk -v a="$answers" -v m="$moves" -v ib="$idle_before" -v ia="$idle_after" -v in_="$idle_ns" -v bb="$busy_before" \
   -v ba="$busy_after" -v bn="$busy_ns" -v n="$clicks" -v t="$tick_ms" 'BEGIN {
   split(a, f, " ");
+  split(m, g, " ");
   idle = (ia - ib) * t * bn / in_;
-  printf "click on the sphere icon (1920x1080 window): answered in %s ms median, %s ms slowest (xdotool start included)\n", f[1], f[2];
+  how = f[3] == "xdotool" ? "sent by xdotool, its start included" : "sent through the X test extension";
+  printf "click on the sphere icon (1920x1080 window): answered in %s ms median, %s ms slowest (%s)\n", f[1], f[2], how;
+  printf "  a move of the pointer: %s ms median, %s ms slowest (the same road, next to no work)\n", g[1], g[2];
   printf "  CPU per click: %.1f ms (%d ms over %d clicks, less %.0f ms idle)\n", ((ba - bb) * t - idle) / n, (ba - bb) * t, n, idle;
 }'
