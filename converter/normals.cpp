@@ -140,7 +140,12 @@ CornerNormals::CornerNormals(const SmoothingIndex& index, const Table<Triangle>&
     shared_.resize(index.vertex_count());
   } catch (const std::bad_alloc&) {
     ok_ = false;
+    return;
   }
+  // Vertex by vertex, in their order: the faces around neighbouring
+  // vertices lie close in memory, where the writer's order would reach them
+  // at random.
+  for (uint32_t v = 0; v < index.vertex_count(); ++v) classify(v);
 }
 
 CornerNormals::~CornerNormals() = default;
@@ -227,7 +232,6 @@ std::array<Vector, 3> CornerNormals::of(uint32_t t) {
   std::array<Vector, 3> normals;
   for (int corner = 0; corner < 3; ++corner) {
     uint32_t v = triangles_[t].corner[corner];
-    if (state_[v] == UNKNOWN) classify(v);
     switch (state_[v]) {
       case ALL_TOGETHER:
         normals[corner] = shared_[v];

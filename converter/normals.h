@@ -104,8 +104,9 @@ class FanIndex;
 // bits around a fan vertex, never in their "%.3f" text (see fan_index.h).
 class CornerNormals {
  public:
-  // False from ok() when memory for the per-vertex cache is not there; the
-  // caller then uses SmoothingIndex::vertex_normals itself.
+  // Decides every vertex. False from ok() when memory for the per-vertex
+  // cache is not there; the caller then uses SmoothingIndex::vertex_normals
+  // itself.
   CornerNormals(const SmoothingIndex& index, const Table<Triangle>& triangles, double threshold);
   ~CornerNormals();
   bool ok() const { return ok_; }
