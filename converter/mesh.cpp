@@ -1,6 +1,7 @@
 // Building the indexed mesh of one record; see mesh.h.
 #include "converter/mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -67,14 +68,31 @@ uint32_t MeshBuilder::palette_number(const Colour& colour) {
 
 AddResult MeshBuilder::add_triangle(const float corners[9], const Colour& colour) {
   if (is_degenerate(corners)) return AddResult::Degenerate;
+  // Meshes come as strips: most corners are corners of the triangle before,
+  // whose vertex numbers are at hand without a look into the vertex table.
   Triangle triangle;
-  for (int i = 0; i < 3; ++i) vertices.prefetch(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+  bool known[3];
+  for (int i = 0; i < 3; ++i) {
+    const float* c = corners + 3 * i;
+    known[i] = false;
+    for (int j = 0; j < previous_count_ && !known[i]; ++j) {
+      const float* p = previous_corners_ + 3 * j;
+      if (c[0] == p[0] && c[1] == p[1] && c[2] == p[2]) {
+        triangle.corner[i] = previous_.corner[j];
+        known[i] = true;
+      }
+    }
+    if (!known[i]) vertices.prefetch(c[0], c[1], c[2]);
+  }
   try {
     for (int i = 0; i < 3; ++i)
-      triangle.corner[i] = vertices.find_vertex(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+      if (!known[i]) triangle.corner[i] = vertices.find_vertex(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
   } catch (const std::bad_alloc&) {
     return AddResult::NoMemoryForVertices;
   }
+  std::copy(corners, corners + 9, previous_corners_);
+  previous_ = triangle;
+  previous_count_ = 3;
   uint32_t group;
   try {
     group = palette_number(colour);

@@ -64,6 +64,10 @@ class MeshBuilder {
     size_t operator()(const ColourKey& k) const;
   };
   std::unordered_map<ColourKey, uint32_t, ColourHash> palette_lookup_;
+  // The corners and vertex numbers of the triangle added last.
+  float previous_corners_[9] = {};
+  Triangle previous_{};
+  int previous_count_ = 0;
   uint32_t last_palette_ = UINT32_MAX;
 };
 
