@@ -185,18 +185,30 @@ void Canvas::blit(const Canvas& from, int x, int y) {
     for (int column = 0; column < from.width(); ++column) pixel(x + column, y + row, from.at(column, row));
 }
 
-std::vector<uint8_t> image_16_colour(const Canvas& canvas) {
-  std::vector<uint8_t> image;
+namespace {
+
+// Width and height as little-endian 16-bit numbers.
+std::vector<uint8_t> image_header(const Canvas& canvas) {
   int w = canvas.width(), h = canvas.height();
-  image.push_back(uint8_t(w & 0xFF));
-  image.push_back(uint8_t(w >> 8));
-  image.push_back(uint8_t(h & 0xFF));
-  image.push_back(uint8_t(h >> 8));
+  return {uint8_t(w & 0xFF), uint8_t(w >> 8), uint8_t(h & 0xFF), uint8_t(h >> 8)};
+}
+
+}  // namespace
+
+std::vector<uint8_t> image_16_colour(const Canvas& canvas) {
+  std::vector<uint8_t> image = image_header(canvas);
+  int w = canvas.width(), h = canvas.height();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; x += 2) {
       int left = canvas.at(x, y) & 0x0F, right = x + 1 < w ? canvas.at(x + 1, y) & 0x0F : 0;
       image.push_back(uint8_t(left << 4 | right));
     }
+  return image;
+}
+
+std::vector<uint8_t> image_256_colour(const Canvas& canvas) {
+  std::vector<uint8_t> image = image_header(canvas);
+  image.insert(image.end(), canvas.pixels().begin(), canvas.pixels().end());
   return image;
 }
 

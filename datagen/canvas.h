@@ -1,5 +1,6 @@
 // A small indexed-colour drawing surface for the pictures datagen makes (the
-// icon strips) and for the previews we look at while designing them.
+// icon strips, the texture previews) and for the previews we look at while
+// designing them.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,8 @@ class Canvas {
 // and height as little-endian 16-bit numbers, then each row with two pixels
 // per byte, the left one in the high nibble.
 std::vector<uint8_t> image_16_colour(const Canvas& canvas);
+// The same in the 256-colour mode: one byte per pixel.
+std::vector<uint8_t> image_256_colour(const Canvas& canvas);
 
 // A PNG of the canvas in the standard colours, each pixel scale x scale.
 void write_png(const std::string& path, const Canvas& canvas, int scale);

@@ -124,6 +124,18 @@ std::vector<TextureEntry> read_textures(const std::string& path, int library) {
   return textures;
 }
 
+std::vector<TextureEntry> texture_list() {
+  std::vector<TextureEntry> textures = read_textures(std::string(INCLUDE) + "textures.inc", 0);
+  for (const char* stones : {"stones1.inc", "stones2.inc"}) {
+    std::vector<TextureEntry> more = read_textures(std::string(INCLUDE) + stones, 1);
+    textures.insert(textures.end(), more.begin(), more.end());
+  }
+  if (textures.empty() || int(textures.size()) > LIST_CAPACITY)
+    fail("the include files gave %zu textures", textures.size());
+  for (const TextureEntry& t : textures) check_word(t.name, "vexa.tex");
+  return textures;
+}
+
 void make_lists(const Output& out) {
   DosText config;
   for (const char* path : {"VXD", "TXT", "POV", "IMG", "PRO", "TEMP"}) config.line(path);
@@ -139,20 +151,10 @@ void make_lists(const Output& out) {
   }
   out.write("vexa.col", colour_list.bytes());
 
-  std::vector<TextureEntry> textures = read_textures(std::string(INCLUDE) + "textures.inc", 0);
-  for (const char* stones : {"stones1.inc", "stones2.inc"}) {
-    std::vector<TextureEntry> more = read_textures(std::string(INCLUDE) + stones, 1);
-    textures.insert(textures.end(), more.begin(), more.end());
-  }
-  if (textures.empty() || int(textures.size()) > LIST_CAPACITY)
-    fail("the include files gave %zu textures", textures.size());
-  DosText texture_list;
-  for (const TextureEntry& t : textures) {
-    check_word(t.name, "vexa.tex");
-    // The two numbers after the library are carried but not read.
-    texture_list.linef("%s %d 0 0", t.name.c_str(), t.library);
-  }
-  out.write("vexa.tex", texture_list.bytes());
+  DosText textures;
+  // The two numbers after the library are carried but not read.
+  for (const TextureEntry& t : texture_list()) textures.linef("%s %d 0 0", t.name.c_str(), t.library);
+  out.write("vexa.tex", textures.bytes());
 }
 
 }  // namespace datagen

@@ -29,6 +29,11 @@ std::vector<ColourEntry> read_colours(const std::string& path);
 // include file, in file order.
 std::vector<TextureEntry> read_textures(const std::string& path, int library);
 
+// The lines of vexa.tex in order: textures.inc (library 0), then stones1.inc
+// and stones2.inc (library 1, included by stones.inc). The n-th entry's
+// preview is "IMG/KOVA" + n + ".img".
+std::vector<TextureEntry> texture_list();
+
 void make_lists(const Output& out);
 
 }  // namespace datagen

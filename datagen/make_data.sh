@@ -1,6 +1,7 @@
 #!/bin/sh
 # Regenerates data/ in place: builds vexa-datagen on its own (so a half-built
-# tree elsewhere does not stop it) and runs it into data/.
+# tree elsewhere does not stop it) and runs it into data/, the texture
+# previews included (POV-Ray renders them side by side, one per processor).
 #   datagen/make_data.sh [BUILD_FOLDER]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,5 +10,7 @@ cmake -S "$root/datagen" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 cmake --build "$build" --target vexa-datagen -j8 >/dev/null
 "$build/bin/vexa-datagen" "$root/data"
+echo "rendering the texture previews"
+"$build/bin/vexa-datagen" "$root/data" previews
 "$build/bin/vexa-datagen" "$root/docs" screen_doc
 echo "data/ and docs/screen.md regenerated"

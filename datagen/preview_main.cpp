@@ -1,8 +1,11 @@
 // vexa-datagen-preview DATA_FOLDER OUTPUT_FOLDER: draws PNG previews of the
 // generated resources as the program shows them (the main screen built from
 // VEXA.$$$ with its labels and strip, the panels, each strip page enlarged,
-// the fonts), so a designer can look at them. A development tool only; it
+// the fonts, the texture previews on the texture picker's screen and all of
+// them on contact sheets), so a designer can look at them. A development tool only; it
 // follows the program's button drawing but is not the program.
+#include <stb/stb_image_write.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "datagen/canvas.h"
 #include "datagen/icon_colours.h"
 #include "datagen/output.h"
+#include "datagen/texture_previews.h"
 
 namespace {
 
@@ -169,6 +173,114 @@ void wireframe(Canvas& c, const std::string& path, int x, int y, int size, int c
     }
 }
 
+// A true-colour picture, for the 256-colour previews whose tables differ.
+struct RgbPicture {
+  int width, height;
+  std::vector<uint8_t> rgb;
+  RgbPicture(int w, int h) : width(w), height(h), rgb(std::size_t(w * h * 3), 0) {}
+  void set(int x, int y, const uint8_t* dac) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    for (int c = 0; c < 3; ++c) rgb[std::size_t((y * width + x) * 3 + c)] = uint8_t(dac[c] * 255 / 63);
+  }
+};
+
+// Nearest-neighbour to out_width x out_height; a 320 x 200 screen written at
+// 4:3 shows the previews as the modeller's window does.
+void write_rgb_png(const std::string& path, const RgbPicture& p, int out_width, int out_height) {
+  std::vector<uint8_t> out(std::size_t(out_width * out_height * 3));
+  for (int y = 0; y < out_height; ++y)
+    for (int x = 0; x < out_width; ++x)
+      for (int c = 0; c < 3; ++c)
+        out[std::size_t((y * out_width + x) * 3 + c)] =
+            p.rgb[std::size_t(((y * p.height / out_height) * p.width + x * p.width / out_width) * 3 + c)];
+  if (!stbi_write_png(path.c_str(), out_width, out_height, 3, out.data(), out_width * 3))
+    fail("cannot write %s", path.c_str());
+}
+
+// A KOVA picture: its colour table as the loader sets the DAC (entry 0
+// black, entry 255 left as it was: black after the mode switch), its image
+// in the 256-colour layout.
+struct Preview {
+  std::vector<uint8_t> dac = std::vector<uint8_t>(768, 0);
+  Canvas image{0, 0};
+};
+
+Preview load_preview(const std::string& path) {
+  std::vector<uint8_t> d = read_all(path);
+  Preview p;
+  if (d.size() < 775) fail("%s is too short", path.c_str());
+  std::copy(d.begin() + 5, d.begin() + 2 + 255 * 3, p.dac.begin() + 3);
+  int w = d[771] | d[772] << 8, h = d[773] | d[774] << 8;
+  if (d.size() < std::size_t(775 + w * h)) fail("%s is truncated", path.c_str());
+  p.image = Canvas(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.image.pixel(x, y, d[std::size_t(775 + y * w + x)]);
+  return p;
+}
+
+std::vector<std::string> texture_names(const std::string& data) {
+  std::ifstream in(data + "/vexa.tex", std::ios::binary);
+  std::vector<std::string> names;
+  for (std::string line; std::getline(in, line);) names.push_back(line.substr(0, line.find(' ')));
+  return names;
+}
+
+// The texture picker's screen with line n highlighted, as the modeller draws
+// it: texts in 15 and 7, the frame and lines, the grid of the 256 entries in
+// the preview's colours, the list, and the preview at (160, 53).
+void texture_picker(const std::string& data, const std::string& out, const std::vector<uint8_t>& rom8, int line) {
+  std::vector<std::string> names = texture_names(data);
+  Preview preview = load_preview(data + "/" + preview_name(line));
+  Canvas screen(320, 200, BLACK);
+  rom_text(screen, rom8, 8, 2, 20, "Arrow key to move", WHITE);
+  rom_text(screen, rom8, 8, 3, 20, "ENTER to select", WHITE);
+  rom_text(screen, rom8, 8, 4, 20, "ESC to quit", WHITE);
+  rom_text(screen, rom8, 8, 21, 3, "Shapes {1} Names {Sphe1}", LIGHT_GREY);
+  screen.outline(0, 0, 319, 199, LIGHT_GREY);
+  for (int y : {135, 52, 180}) screen.line(0, y, 319, y, LIGHT_GREY);
+  for (int entry = 0; entry < 256; ++entry) {
+    int x = 1 + 9 * (entry % 16), y = 54 + 5 * (entry / 16);
+    screen.fill(x, y, x + 9, y + 5, entry);
+  }
+  for (int row = 2; row < 7; ++row) {
+    std::size_t entry = std::size_t(line - 1 + row - 2);
+    char text[40];
+    std::snprintf(text, sizeof text, "%-18.33s", entry < names.size() ? names[entry].c_str() : "");
+    rom_text(screen, rom8, 8, row, 2, text, row == 2 ? LIGHT_GREY ^ 15 : LIGHT_GREY);
+  }
+  screen.blit(preview.image, 160, 53);
+  RgbPicture rgb(320, 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) rgb.set(x, y, &preview.dac[std::size_t(screen.at(x, y) * 3)]);
+  write_rgb_png(out + "/texture_picker_" + std::to_string(line) + ".png", rgb, 1280, 960);
+}
+
+// Every preview at 4:3 with its line number and name, 30 to a sheet.
+void texture_sheets(const std::string& data, const std::string& out, const std::vector<uint8_t>& rom8) {
+  std::vector<std::string> names = texture_names(data);
+  constexpr int COLUMNS = 5, ROWS = 6, CELL_W = PREVIEW_WIDTH + 4, CELL_H = PREVIEW_HEIGHT + 12;
+  const uint8_t white[3] = {63, 63, 63};
+  for (std::size_t first = 0; first < names.size(); first += COLUMNS * ROWS) {
+    RgbPicture sheet(COLUMNS * CELL_W, ROWS * CELL_H);
+    for (std::size_t i = first; i < std::min(names.size(), first + COLUMNS * ROWS); ++i) {
+      int x = int((i - first) % COLUMNS) * CELL_W, y = int((i - first) / COLUMNS) * CELL_H;
+      Preview p = load_preview(data + "/" + preview_name(int(i) + 1));
+      for (int py = 0; py < p.image.height(); ++py)
+        for (int px = 0; px < p.image.width(); ++px)
+          sheet.set(x + px, y + py, &p.dac[std::size_t(p.image.at(px, py) * 3)]);
+      Canvas label(CELL_W, 8, BLACK);
+      rom_text(label, rom8, 8, 1, 1, std::to_string(i + 1) + " " + names[i], WHITE);
+      for (int ly = 0; ly < 8; ++ly)
+        for (int lx = 0; lx < CELL_W; ++lx)
+          if (label.at(lx, ly) == WHITE) sheet.set(x + lx, y + PREVIEW_HEIGHT + 2 + ly, white);
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "/textures_%03zu.png", first + 1);
+    // Each row of the sheet 1.2 times as high, as the 320 x 200 mode shows it.
+    write_rgb_png(out + name, sheet, sheet.width * 2, sheet.height * 12 / 5);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,5 +358,10 @@ int main(int argc, char** argv) {
     gtext(fonts, font, 4, 120 + 14 * line, all.substr(std::size_t(line * 56), 56), YELLOW);
   gtext(fonts, font, 4, 180, "The quick brown fox jumps over the lazy dog. Shape+ R-M-S 30\xF8 \xFB", WHITE);
   write_png(out + "/fonts.png", fonts, 2);
+
+  std::size_t textures = texture_names(data).size();
+  for (int line : {1, int(textures / 2), int(textures)})
+    if (line >= 1) texture_picker(data, out, rom8, line);
+  texture_sheets(data, out, rom8);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "datagen/lists.h"
 #include "datagen/rom_fonts.h"
 #include "datagen/strip_pictures.h"
+#include "datagen/texture_previews.h"
 
 namespace datagen {
 
@@ -21,6 +22,8 @@ const Product ALL_PRODUCTS[] = {
     {"catalogue", make_catalogue, "vexa_obj.001 ... vexa_obj.029"},
     {"examples", make_examples, "TXT/ PRO/ *.sha *.sdf and the folders of the default paths"},
     {"lists", make_lists, "vexa.cfg, vexa.col, vexa.tex"},
+    {"previews", make_texture_previews, "IMG/KOVA1.img ... (one per line of vexa.tex)", false,
+     make_some_texture_previews, texture_preview_count},
     {"screen_doc", make_screen_doc, "screen.md for docs/", false},
 };
 

@@ -149,7 +149,7 @@ const Pictogram ANIMATION_PAGE[] = {
     {46, 2, back_to_main, "return to the main page"},
     {48, 2, save_animation, "save the animation"},
     {50, 2, load_animation, "load an animation"},
-    {52, 2, generate_pov, "write the POV files of the animation and RUN.BAT"},
+    {52, 2, generate_pov, "write the POV files of the animation, RUN.BAT and render.sh"},
     {54, 1, duplicate, "duplicate the active shape's parameters into frames"},
     {55, 1, morph, "linear morph from this frame to another"},
     {56, 1, effect, "apply an effect file (.eff)"},

@@ -1,10 +1,9 @@
 // The icon strip pictures: light grey cells with a black outline and a bevel,
 // the look of the icon bars of the program's time, on a dark grey strip.
-// Guards: the picture header is checked to state the image size exactly,
-// since the program reads exactly that many bytes.
 #include "datagen/strip_pictures.h"
 
 #include "datagen/icon_colours.h"
+#include "datagen/picture_file.h"
 
 namespace datagen {
 
@@ -55,29 +54,15 @@ Canvas draw_strip(std::span<const Pictogram> page) {
   return c;
 }
 
-std::vector<uint8_t> picture_file(const Canvas& canvas) {
-  std::vector<uint8_t> image = image_16_colour(canvas);
-  int size = int(image.size());
-  // The program reads the size as b0 * 255 + b1 with both bytes signed.
-  int b0 = (size + 127) / 255, b1 = size - 255 * b0;
-  if (b0 > 127 || b1 < -128 || b1 > 127 || b0 * 255 + b1 != size) fail("picture of %d bytes has no size header", size);
-  std::vector<uint8_t> file;
-  file.push_back(uint8_t(int8_t(b0)));
-  file.push_back(uint8_t(int8_t(b1)));
-  // The colour table: the 16 standard colours, the rest black, and the one
-  // byte more that the format carries.
-  for (int entry = 0; entry < 256; ++entry)
-    for (int channel = 0; channel < 3; ++channel) file.push_back(entry < 16 ? STANDARD_PALETTE[entry][channel] : 0);
-  file.push_back(0);
-  file.insert(file.end(), image.begin(), image.end());
-  return file;
+std::vector<uint8_t> strip_picture_file(const Canvas& canvas) {
+  return picture_file(standard_colour_table(), image_16_colour(canvas));
 }
 
 void make_strip_pictures(const Output& out) {
-  out.write("vexaim01.img", picture_file(draw_strip(main_page())));
-  out.write("vexaim03.img", picture_file(draw_strip(camera_page())));
-  out.write("vexaim04.img", picture_file(draw_strip(animation_page())));
-  out.write("vexaim05.img", picture_file(draw_strip(mask_page())));
+  out.write("vexaim01.img", strip_picture_file(draw_strip(main_page())));
+  out.write("vexaim03.img", strip_picture_file(draw_strip(camera_page())));
+  out.write("vexaim04.img", strip_picture_file(draw_strip(animation_page())));
+  out.write("vexaim05.img", strip_picture_file(draw_strip(mask_page())));
 }
 
 }  // namespace datagen

@@ -46,9 +46,8 @@ std::span<const Pictogram> mask_page();
 // The strip with every cell drawn (empty cells for codes the page leaves out).
 Canvas draw_strip(std::span<const Pictogram> page);
 
-// The picture file: the size bytes b0, b1 (signed) with b0 * 255 + b1 = the
-// image size, the 769-byte colour table, then the image.
-std::vector<uint8_t> picture_file(const Canvas& canvas);
+// The strip's picture file, in the 16-colour layout with the standard colours.
+std::vector<uint8_t> strip_picture_file(const Canvas& canvas);
 
 // Writes the four strip pictures.
 void make_strip_pictures(const Output& out);

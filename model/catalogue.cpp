@@ -1,21 +1,15 @@
-// The primitive catalogue and the creation of its shapes.
+// The primitive catalogue: the shapes of the main page's icon strip.
 //
 // Faithful: the table is the program's own (codes, mesh files, labels, kinds,
-// the plane and torus notes with their pauses); the camera and the look-at
-// exist at most once and carry no counter in their names.
+// the plane and torus notes with their pauses).
 #include "model/catalogue.h"
 
-#include "model/object_file.h"
 #include "model/scene.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
 
 namespace model {
 
 namespace {
 
-constexpr int CAMERA_CODE = 73;
-constexpr int LOOKAT_CODE = 74;
 constexpr const char* PLANE_NOTE = "Use the SHA Plane definition for use in CSG structure";
 constexpr const char* TORUS_NOTE = "Warning : Shape not completely inplemented in a Z axis";
 
@@ -37,8 +31,8 @@ constexpr CatalogueEntry CATALOGUE[] = {
     {60, "vexa_obj.001", "BloP", SHAPE_BLOB_PLUS, nullptr, 0},
     {61, "vexa_obj.001", "BloM", SHAPE_BLOB_MINUS, nullptr, 0},
     {72, "vexa_obj.027", "Ligh", SHAPE_LIGHT, nullptr, 0},
-    {CAMERA_CODE, "vexa_obj.028", "Camera", SHAPE_CAMERA, nullptr, 0},
-    {LOOKAT_CODE, "vexa_obj.029", "Lookat", SHAPE_LOOKAT, nullptr, 0},
+    {73, "vexa_obj.028", "Camera", SHAPE_CAMERA, nullptr, 0},
+    {74, "vexa_obj.029", "Lookat", SHAPE_LOOKAT, nullptr, 0},
 };
 
 }  // namespace
@@ -49,28 +43,6 @@ const CatalogueEntry* find_catalogue_entry(int code) {
   for (const CatalogueEntry& entry : CATALOGUE)
     if (entry.code == code) return &entry;
   return nullptr;
-}
-
-void create_primitive(shell::Modeller& m, int code, int button) {
-  Scene& scene = m.scene;
-  const CatalogueEntry* entry = find_catalogue_entry(code);
-  if (button != 1 || entry == nullptr) return;
-  if (code == CAMERA_CODE && scene.camera_shape != 0) return;
-  if (code == LOOKAT_CODE && scene.lookat_shape != 0) return;
-
-  if (!load_object_file(m, entry->mesh_file)) return;
-  Shape& shape = scene.shapes[scene.active_shape];
-  set_text(shape.name, entry->label);
-  if (code == CAMERA_CODE) {
-    scene.camera_shape = scene.active_shape;
-  } else if (code == LOOKAT_CODE) {
-    scene.lookat_shape = scene.active_shape;
-  } else {
-    append_name_counter(scene, shape.name);
-  }
-  shape.kind = entry->kind;
-  if (entry->message != nullptr) shell::show_status_for(m, entry->pause_ms, "%s", entry->message);
-  apply_new_shape_defaults(m);
 }
 
 }  // namespace model

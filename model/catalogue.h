@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <span>
 
-namespace shell {
-struct Modeller;
-}
-
 namespace model {
 
 struct CatalogueEntry {
@@ -24,9 +20,5 @@ struct CatalogueEntry {
 std::span<const CatalogueEntry> catalogue();
 // The row of a command code, or null.
 const CatalogueEntry* find_catalogue_entry(int code);
-
-// Creates the catalogue shape of the code with the left button (1); other
-// codes and buttons do nothing, and so does a second camera or look-at.
-void create_primitive(shell::Modeller& m, int code, int button);
 
 }  // namespace model

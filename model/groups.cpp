@@ -12,8 +12,8 @@
 
 #include <cstdio>
 
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "ui/choice_list.h"
+#include "ui/status_line.h"
 
 namespace model {
 
@@ -23,9 +23,9 @@ constexpr int FULL_LENGTH = 149;  // a list this long takes no more bytes
 
 bool valid_group(int group) { return group >= 0 && group < MAX_GROUPS; }
 
-bool refuse_when_full(shell::Modeller& m, const Group& group) {
+bool refuse_when_full(ui::Screen& m, const Group& group) {
   if (group_list_length(group) + 1 > FULL_LENGTH) {
-    shell::show_status(m, "Groupe List Full");
+    ui::show_status(m, "Groupe List Full");
     return true;
   }
   return false;
@@ -33,9 +33,9 @@ bool refuse_when_full(shell::Modeller& m, const Group& group) {
 
 }  // namespace
 
-int append_to_group(shell::Modeller& m, int group, uint8_t value) {
+int append_to_group(ui::Screen& m, Scene& scene, int group, uint8_t value) {
   if (!valid_group(group)) return -1;
-  Group& g = m.scene.groups[static_cast<std::size_t>(group)];
+  Group& g = scene.groups[static_cast<std::size_t>(group)];
   if (refuse_when_full(m, g)) return -1;
   auto& list = g.list;
   const int i = group_list_length(g);
@@ -52,14 +52,14 @@ int append_to_group(shell::Modeller& m, int group, uint8_t value) {
   return 1;
 }
 
-int insert_into_group(shell::Modeller& m, int group, int position, uint8_t value) {
+int insert_into_group(ui::Screen& m, Scene& scene, int group, int position, uint8_t value) {
   if (!valid_group(group)) return -1;
-  Group& g = m.scene.groups[static_cast<std::size_t>(group)];
+  Group& g = scene.groups[static_cast<std::size_t>(group)];
   if (refuse_when_full(m, g)) return -1;
   const int length = group_list_length(g);
-  if (position == -1) return append_to_group(m, group, value);
+  if (position == -1) return append_to_group(m, scene, group, value);
   if (position > length || position < -1) {
-    shell::show_status(m, "Groupe Area error");
+    ui::show_status(m, "Groupe Area error");
     return -2;
   }
   auto& list = g.list;
@@ -78,13 +78,13 @@ void remove_from_group(Group& group, int position) {
   if (length == CSG_LIST_LENGTH) list[CSG_LIST_LENGTH - 1] = 0;
 }
 
-int move_in_group(shell::Modeller& m, int group, int from, int to) {
+int move_in_group(ui::Screen& m, Scene& scene, int group, int from, int to) {
   if (!valid_group(group)) return -1;
-  Group& g = m.scene.groups[static_cast<std::size_t>(group)];
+  Group& g = scene.groups[static_cast<std::size_t>(group)];
   // Guarded: only a byte of the list moves. Moving its 0 byte would end the
   // list at the new place and lose every entry after it.
   if (from < 0 || from >= group_list_length(g)) return -1;
-  if (insert_into_group(m, group, to, g.list[static_cast<std::size_t>(from)]) != 1) return -1;
+  if (insert_into_group(m, scene, group, to, g.list[static_cast<std::size_t>(from)]) != 1) return -1;
   // An insertion before the entry has pushed it one place up. Guarded: an
   // append (-1) lands behind it, so the entry itself is removed, not the next.
   const bool inserted_before = to != -1 && to < from;
@@ -106,15 +106,14 @@ void remove_shape_from_groups(Scene& scene, int shape) {
   }
 }
 
-void fill_group_choices(shell::Modeller& m) {
-  const Scene& scene = m.scene;
+void fill_group_choices(ui::ChoiceList& choices, const Scene& scene) {
   for (int g = 0; g < MAX_GROUPS; ++g) {
     int members = 0;
     for (int s = 1; s <= scene.shape_count && s < SHAPE_TABLE_SIZE; ++s)
       if (scene.shapes[static_cast<std::size_t>(s)].group == g) ++members;
-    char text[shell::CHOICE_ENTRY_SIZE];
+    char text[ui::CHOICE_ENTRY_SIZE];
     std::snprintf(text, sizeof text, "%d<%d>%s", g, members, scene.groups[static_cast<std::size_t>(g)].name);
-    m.choices.set_text(g, text);
+    choices.set_text(g, text);
   }
 }
 

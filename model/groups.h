@@ -6,9 +6,10 @@
 
 #include "model/scene.h"
 
-namespace shell {
-struct Modeller;
-}
+namespace ui {
+struct Screen;
+struct ChoiceList;
+}  // namespace ui
 
 namespace model {
 
@@ -19,15 +20,15 @@ void reset_groups(Scene& scene);
 int group_list_length(const Group& group);
 
 // The operations below print "Groupe List Full" and "Groupe Area error" on the
-// status line, hence the modeller.
-int append_to_group(shell::Modeller& m, int group, uint8_t value);
-int insert_into_group(shell::Modeller& m, int group, int position, uint8_t value);
+// status line, hence the screen.
+int append_to_group(ui::Screen& m, Scene& scene, int group, uint8_t value);
+int insert_into_group(ui::Screen& m, Scene& scene, int group, int position, uint8_t value);
 void remove_from_group(Group& group, int position);
-int move_in_group(shell::Modeller& m, int group, int from, int to);
+int move_in_group(ui::Screen& m, Scene& scene, int group, int from, int to);
 void remove_shape_from_groups(Scene& scene, int shape);
 
 // The 50 group entries of the choice list, for every group chooser: number,
 // "<", shapes whose group it is, ">", name ("0<3>Master", "4<0>GR4").
-void fill_group_choices(shell::Modeller& m);
+void fill_group_choices(ui::ChoiceList& choices, const Scene& scene);
 
 }  // namespace model

@@ -6,23 +6,28 @@
 // (a blank line gives -1 and fails the file with its line number); the colour
 // numbers are read and dropped; the limits are tested before anything is
 // stored and a failure leaves the store as it was; a catalogue shape takes two
-// colour steps. Guarded: a line is read whole whatever its length (the old
+// colour steps. Guarded: a line is read whole up to 64 KB (the old
 // 127-character buffer split longer lines, such as the program's own export of
-// a far-off scene, into bogus lines), and the fast drawing is switched off
-// before a triangle would land in the cache half of the store, where the cache
-// of the first triangle would overwrite it.
+// a far-off scene, into bogus lines); a longer line, a read error and a
+// number that is not finite or beyond 1e30 are bad lines, so nothing a POV
+// file cannot carry enters the store; a refusal stays on the status line until
+// a key or a click, since the main loop writes over it at once; and the fast
+// drawing is switched off before a triangle would land in the cache half of
+// the store, where the cache of the first triangle would overwrite it.
 #include "model/object_file.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "model/groups.h"
 #include "platform/dosfs.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
-#include "views/draw.h"
-#include "views/shape_label.h"
+#include "platform/field_scanner.h"
+#include "platform/line_reader.h"
+#include "ui/icon_table.h"
+#include "ui/screen.h"
+#include "ui/status_line.h"
 
 namespace model {
 
@@ -31,21 +36,10 @@ namespace {
 constexpr int MAX_SHAPES_SHOWN = 195;  // "Nombre maximun d'objet" always shows 195
 constexpr int TRIANGLES_SHOWN = 1200;  // "Nombre maximun de triangle" always shows 1200
 
-// One line without its '\n'; false at the end of the file.
-bool read_line(std::FILE* file, std::string& line) {
-  line.clear();
-  char chunk[128];
-  bool any = false;
-  while (std::fgets(chunk, sizeof chunk, file) != nullptr) {
-    any = true;
-    line += chunk;
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      return true;
-    }
-  }
-  return any;
-}
+// Coordinates a file may bring in: beyond this the centring, the zoom and
+// the scales of the views and of the POV writer would leave the range of a
+// float, and POV-Ray cannot read what comes out.
+constexpr float COORDINATE_LIMIT = 1.0e30f;
 
 void widen(std::array<float, 6>& box, const float* v) {
   for (int k = 0; k < 3; ++k) {
@@ -61,34 +55,43 @@ void widen(std::array<float, 6>& box, const float* v) {
 
 }  // namespace
 
-bool read_triangle_file(shell::Modeller& m, const char* path, int slot) {
-  Scene& scene = m.scene;
+bool read_triangle_file(ui::Screen& m, Scene& scene, const char* path, int slot) {
   if (slot < 0 || slot >= SHAPE_TABLE_SIZE) return false;
-  shell::show_status(m, "Loading %s", path);
+  ui::show_status(m, "Loading %s", path);
   const uint16_t saved_count = scene.triangle_count;
   platform::File file = platform::open_file(path, "rt");
   if (!file) {
-    shell::show_status(m, "%s open error", path);
-    shell::wait_key(m);
+    ui::show_status(m, "%s open error", path);
+    ui::wait_key(m);
     return false;
   }
   auto& box = scene.shapes[static_cast<std::size_t>(slot)].bbox;
+  platform::LineReader lines(file.get());
   std::string line;
-  for (int line_number = 1; read_line(file.get(), line); ++line_number) {
+  for (platform::LineReader::Result got; (got = lines.next(line)) != platform::LineReader::END;) {
+    const int line_number = lines.line_number();
     float v[12];
-    const int count = std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3],
-                                  &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
-    if (count != 9 && count != 12) {
-      shell::show_status(m, "Error in input file, line #%d %i", line_number, count);
+    // A line too long, unreadable or with a number that is not finite (or a
+    // coordinate beyond the limit) is a bad line like one of the wrong count.
+    platform::FieldScanner fields(got == platform::LineReader::LINE ? line : std::string());
+    int count = fields.at_end() ? -1 : 0;
+    while (count >= 0 && count < 12 && fields.next_float(v[count], count < 9 ? COORDINATE_LIMIT : FLT_MAX)) ++count;
+    if (got != platform::LineReader::LINE) count = 0;
+    const bool refused = fields.refused();
+    if ((count != 9 && count != 12) || refused || got != platform::LineReader::LINE) {
+      ui::show_status(m, "Error in input file, line #%d %i",
+                      got == platform::LineReader::READ_ERROR ? line_number + 1 : line_number, count);
+      ui::wait_click_or_key(m);
       scene.triangle_count = saved_count;
       return false;
     }
     if (scene.triangle_count >= scene.fastdraw_threshold && scene.fastdraw_enabled) {
-      shell::show_status(m, "Fastdraw mode disable");
+      ui::show_status(m, "Fastdraw mode disable");
       scene.fastdraw_enabled = 0;
     }
     if (scene.triangle_count > scene.triangle_capacity() - 1 || scene.triangle_capacity() == 0) {
-      shell::show_status(m, "Nombre maximun de triangle : %i", TRIANGLES_SHOWN);
+      ui::show_status(m, "Nombre maximun de triangle : %i", TRIANGLES_SHOWN);
+      ui::wait_click_or_key(m);
       scene.triangle_count = saved_count;
       return false;
     }
@@ -101,23 +104,20 @@ bool read_triangle_file(shell::Modeller& m, const char* path, int slot) {
   return true;
 }
 
-bool load_object_file(shell::Modeller& m, const char* path) {
-  Scene& scene = m.scene;
+bool load_object_file(ui::Screen& m, Scene& scene, const char* path) {
   if (scene.shape_count >= MAX_SHAPES) {
-    shell::show_status(m, "Nombre maximun d'objet : %i", MAX_SHAPES_SHOWN);
+    ui::show_status(m, "Nombre maximun d'objet : %i", MAX_SHAPES_SHOWN);
     return false;
   }
   const int slot = scene.shape_count + 1;
   Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
   shape.first_triangle = scene.triangle_count;
   ++scene.shape_count;
-  if (!read_triangle_file(m, path, slot)) {
+  if (!read_triangle_file(m, scene, path, slot)) {
     --scene.shape_count;
     return false;
   }
 
-  if (scene.active_shape != 0 && scene.shape_defined)
-    views::toggle_selection_marker(m, m.icons.view_area(), scene.active_shape);
   scene.active_shape = static_cast<uint16_t>(slot);
   scene.shape_defined = true;
 
@@ -126,23 +126,30 @@ bool load_object_file(shell::Modeller& m, const char* path) {
   shape.end_triangle = scene.triangle_count;
 
   auto& box = shape.bbox;
-  const float cx = box[X_MIN] + (box[X_MAX] - box[X_MIN]) * 0.5f;
-  const float cy = box[Y_MIN] + (box[Y_MAX] - box[Y_MIN]) * 0.5f;
-  const float cz = box[Z_MIN] + (box[Z_MAX] - box[Z_MIN]) * 0.5f;
+  const Point3 c = centre_mesh(scene, slot);
+  const float k = scene.zoom;
+  box = {(box[X_MIN] - c.x) / k, (box[X_MAX] - c.x) / k, (box[Y_MIN] - c.y) / k,
+         (box[Y_MAX] - c.y) / k, (box[Z_MIN] - c.z) / k, (box[Z_MAX] - c.z) / k};
+  return true;
+}
+
+Point3 centre_mesh(Scene& scene, int slot) {
+  const Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
+  if (shape.end_triangle <= shape.first_triangle || shape.end_triangle > scene.triangle_capacity()) return {0, 0, 0};
+  const auto& seed = triangle_at(scene.store, shape.first_triangle).v;
+  std::array<float, 6> box = {seed[0], seed[0], seed[1], seed[1], seed[2], seed[2]};
+  for (unsigned t = shape.first_triangle; t < shape.end_triangle; ++t) widen(box, triangle_at(scene.store, t).v.data());
+  const Point3 c{box[X_MIN] + (box[X_MAX] - box[X_MIN]) * 0.5f, box[Y_MIN] + (box[Y_MAX] - box[Y_MIN]) * 0.5f,
+                 box[Z_MIN] + (box[Z_MAX] - box[Z_MIN]) * 0.5f};
   for (unsigned t = shape.first_triangle; t < shape.end_triangle; ++t) {
     auto& v = triangle_at(scene.store, t).v;
-    for (int k = 0; k < 3; ++k) {
-      v[static_cast<std::size_t>(3 * k)] -= cx;
-      v[static_cast<std::size_t>(3 * k + 1)] -= cy;
-      v[static_cast<std::size_t>(3 * k + 2)] -= cz;
+    for (std::size_t k = 0; k < 3; ++k) {
+      v[3 * k] -= c.x;
+      v[3 * k + 1] -= c.y;
+      v[3 * k + 2] -= c.z;
     }
   }
-  const float k = scene.zoom;
-  box = {(box[X_MIN] - cx) / k, (box[X_MAX] - cx) / k, (box[Y_MIN] - cy) / k,
-         (box[Y_MAX] - cy) / k, (box[Z_MIN] - cz) / k, (box[Z_MAX] - cz) / k};
-
-  views::show_shape_label(m, slot);
-  return true;
+  return c;
 }
 
 void append_name_counter(Scene& scene, char (&name)[SHAPE_NAME_SIZE]) {
@@ -151,8 +158,7 @@ void append_name_counter(Scene& scene, char (&name)[SHAPE_NAME_SIZE]) {
   ++scene.name_counter;
 }
 
-void apply_new_shape_defaults(shell::Modeller& m) {
-  Scene& scene = m.scene;
+void set_new_shape_defaults(ui::Screen& m, Scene& scene) {
   const int slot = scene.active_shape;
   Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
   shape.colour_red = shape.colour_green = shape.colour_blue = 1.0f;
@@ -165,25 +171,23 @@ void apply_new_shape_defaults(shell::Modeller& m) {
   shape.translation_x = shape.translation_y = shape.translation_z = 0.0f;
   set_text(shape.texture_name, "No");
   shape.orbital = 0;
+}
 
-  // The label shows the last slot's name in the active shape's colour; the
-  // two are the same slot for every shape this runs for.
-  views::show_label(m, scene.shapes[scene.shape_count].name, shape.colour_index);
-  views::draw_shape(m, m.icons.view_area(), slot);
-  views::toggle_selection_marker(m, m.icons.view_area(), slot);
-
+void file_new_shape(ui::Screen& m, Scene& scene) {
+  const int slot = scene.active_shape;
+  Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
   int filed = 0;
   if (shape.kind > SHAPE_EXTRA) {
-    filed = append_to_group(m, 0, static_cast<uint8_t>(slot));
+    filed = append_to_group(m, scene, 0, static_cast<uint8_t>(slot));
     shape.group = 0;
-    shell::show_status_for(m, 1000, "Master groupe Shape: {%i} assign to Master Groupe", slot);
+    ui::show_status_for(m, 1000, "Master groupe Shape: {%i} assign to Master Groupe", slot);
   } else {
-    filed = append_to_group(m, scene.current_group, static_cast<uint8_t>(slot));
+    filed = append_to_group(m, scene, scene.current_group, static_cast<uint8_t>(slot));
     shape.group = scene.current_group;
   }
   if (filed != 1) {
-    shell::show_status(m, "Gadd prob");
-    shell::wait_key(m);
+    ui::show_status(m, "Gadd prob");
+    ui::wait_key(m);
   }
 }
 

@@ -67,6 +67,8 @@ void reset_scene(Scene& scene) {
   scene.camera_shape = 0;
   scene.lookat_shape = 0;
   scene.active_shape = 0;
+  // A reference kept from the old scene would name a slot of the new one.
+  scene.reference_shape = 0;
   // Deliberate: only the first 150 slots are reset, as New scene always did;
   // slots 150..194 keep their old values until a new shape overwrites them.
   for (int slot = 0; slot < NEW_SCENE_SLOTS; ++slot) reset_shape_slot(scene.shapes[slot]);

@@ -22,6 +22,7 @@ constexpr int TRIANGLES_PER_BLOCK = 1200;
 constexpr int MAX_TRIANGLE_BLOCKS = 10;
 constexpr float DEFAULT_ZOOM = 50.0f;
 constexpr int SHAPE_NAME_SIZE = 20;
+constexpr int DEFINITION_NAME_SIZE = 34;  // as a listed file name: 33 characters
 constexpr int GROUP_NAME_SIZE = 9;
 // CSG list bytes: shape numbers stay below 200; markers are 201 and above.
 constexpr uint8_t SHAPE_NUMBER_LIMIT = 200;
@@ -88,6 +89,9 @@ struct Shape {
   uint16_t first_triangle = 0;
   uint16_t end_triangle = 0;
   std::array<float, 6> bbox{};
+  // An extra shape's definition file without ".sdf": the base name of its
+  // ".sha" file, whole, where `name` may hold only its first 19 characters.
+  char definition_name[DEFINITION_NAME_SIZE] = {};
 };
 
 // Up to MAX_TRIANGLE_BLOCKS blocks, claimed once at start-up.

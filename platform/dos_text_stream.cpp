@@ -8,6 +8,8 @@
 // holds translated bytes that would make ftell count them wrongly.
 #include "platform/dos_text_stream.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -22,6 +24,17 @@ struct TextCookie {
   std::size_t position = 0;
   bool ended = false;  // a Ctrl-Z was read
 
+  // Up to `size` bytes as they are in the file; 0 at its end, -1 on an error.
+  ssize_t read_block(char* buffer, size_t size) {
+    if (raw != nullptr) {
+      const size_t got = std::fread(buffer, 1, size, raw);
+      return got == 0 && std::ferror(raw) ? -1 : static_cast<ssize_t>(got);
+    }
+    const size_t got = std::min(size, memory.size() - std::min(position, memory.size()));
+    memory.copy(buffer, got, position);
+    position += got;
+    return static_cast<ssize_t>(got);
+  }
   int get() {
     if (raw != nullptr) return std::getc(raw);
     return position < memory.size() ? static_cast<unsigned char>(memory[position++]) : EOF;
@@ -32,31 +45,59 @@ struct TextCookie {
     else
       --position;
   }
+  // Gives back the last `count` bytes read, so that ftell counts only what
+  // was taken.
+  void unread(size_t count) {
+    if (count == 0) return;
+    if (raw != nullptr)
+      fseeko(raw, -static_cast<off_t>(count), SEEK_CUR);
+    else
+      position -= count;
+  }
 };
 
+// A block at a time, searched with memchr, so a long file reads at the speed
+// of its bytes.
 ssize_t text_read(void* cookie, char* buffer, size_t size) {
   auto& text = *static_cast<TextCookie*>(cookie);
-  size_t count = 0;
-  while (count < size && !text.ended) {
-    int ch = text.get();
-    if (ch == EOF) break;
-    // Deliberate: DOS text mode took Ctrl-Z for the end of the file, and DOS
-    // editors ended text files with one; such files read as they always did.
-    if (ch == CTRL_Z) {
-      text.ended = true;
-      break;
-    }
-    if (ch == '\r') {
+  if (text.ended || size == 0) return 0;
+  const ssize_t got = text.read_block(buffer, size);
+  if (got <= 0) return got;
+  size_t n = static_cast<size_t>(got);
+  // Deliberate: DOS text mode took Ctrl-Z for the end of the file, and DOS
+  // editors ended text files with one; such files read as they always did.
+  if (const void* z = std::memchr(buffer, CTRL_Z, n)) {
+    const size_t at = static_cast<size_t>(static_cast<const char*>(z) - buffer);
+    text.unread(n - at - 1);
+    text.ended = true;
+    n = at;
+  }
+  size_t out = 0, in = 0;
+  while (in < n) {
+    const void* cr = std::memchr(buffer + in, '\r', n - in);
+    const size_t stop = cr == nullptr ? n : static_cast<size_t>(static_cast<const char*>(cr) - buffer);
+    if (out != in) std::memmove(buffer + out, buffer + in, stop - in);
+    out += stop - in;
+    in = stop;
+    if (cr == nullptr) break;
+    // CR LF gives '\n'; a lone CR stays a CR.
+    char ch = '\r';
+    if (in + 1 < n) {
+      if (buffer[in + 1] == '\n') {
+        ch = '\n';
+        ++in;
+      }
+    } else if (!text.ended) {
       const int next = text.get();
       if (next == '\n')
         ch = '\n';
       else if (next != EOF)
         text.unget(next);
     }
-    buffer[count++] = static_cast<char>(ch);
+    buffer[out++] = ch;
+    ++in;
   }
-  if (count == 0 && text.raw != nullptr && std::ferror(text.raw)) return -1;
-  return static_cast<ssize_t>(count);
+  return static_cast<ssize_t>(out);
 }
 
 // Returns the bytes of `buffer` taken, fewer when the file refuses them.

@@ -11,6 +11,7 @@
 #include "platform/dosfs.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,26 @@ std::string match_component(const std::string& directory, const std::string& com
   }
   closedir(dir);
   return exact || found.empty() ? component : found;
+}
+
+// Only a plain file is a file here, as on DOS: a directory, a device (a link
+// to /dev/zero never ends) or a pipe is refused as a name that cannot be
+// opened. The open does not wait for a pipe's other end before it is refused.
+std::FILE* open_plain_file(const std::string& path, char kind, bool update, const char* host_mode) {
+  int flags = update ? O_RDWR : kind == 'r' ? O_RDONLY : O_WRONLY;
+  if (kind == 'w') flags |= O_CREAT | O_TRUNC;
+  if (kind == 'a') flags |= O_CREAT | O_APPEND;
+  const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor == -1) return nullptr;
+  struct stat info;
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) ||
+      ::fcntl(descriptor, F_SETFL, flags & O_APPEND) != 0) {
+    ::close(descriptor);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(descriptor, host_mode);
+  if (file == nullptr) ::close(descriptor);
+  return file;
 }
 
 }  // namespace
@@ -100,7 +121,7 @@ File open_file(std::string_view dos_name, const char* mode) {
   std::string host_mode(1, m[0]);
   if (update) host_mode += '+';
   host_mode += 'b';
-  std::FILE* raw = std::fopen(path.c_str(), host_mode.c_str());
+  std::FILE* raw = open_plain_file(path, m[0], update, host_mode.c_str());
   if (raw == nullptr) return nullptr;
   if (binary) return File(raw);
   std::FILE* text = open_dos_text_stream(raw, host_mode.c_str());

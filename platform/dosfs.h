@@ -26,7 +26,9 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // Opens a file with a C mode string as the program gave it ("r", "rt", "r+t",
 // "w+t", "wt+", "a+t", "rb", "wb" ...). Without "b" the file is in DOS text
 // mode: a line end is written as CR LF, and read back as '\n' from CR LF or
-// LF alike. Returns null when the file cannot be opened.
+// LF alike. Returns null when the file cannot be opened, and for anything
+// that is not a plain file (a directory, a device, a pipe). Files the program
+// writes go through safe_save.h instead, so that a failed save loses nothing.
 File open_file(std::string_view dos_name, const char* mode);
 
 // A text stream over bytes in memory, read with the same line-end rules; for

@@ -17,12 +17,10 @@
 #include <array>
 
 #include "model/groups.h"
-#include "pov/extent.h"
 #include "pov/identifiers.h"
 #include "pov/shape_body.h"
 #include "pov/texture_block.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "pov/writer.h"
 
 namespace pov {
 
@@ -39,7 +37,7 @@ bool is_blob_component(uint16_t kind) { return kind == model::SHAPE_BLOB_PLUS ||
 
 class GroupWriter {
  public:
-  GroupWriter(shell::Modeller& m, PovText& out, int number, int mode, const std::string& side_file)
+  GroupWriter(Writer& m, PovText& out, int number, int mode, const std::string& side_file)
       : m_(m), out_(out), number_(number), mode_(mode), side_file_(side_file) {}
 
   // 0, or -1 when a side-file record could not be written.
@@ -74,7 +72,7 @@ class GroupWriter {
   void open_blob(int s, bool inverse);
   void end_of_list();
 
-  shell::Modeller& m_;
+  Writer& m_;
   PovText& out_;
   const int number_;
   const int mode_;
@@ -179,7 +177,7 @@ void GroupWriter::open_blob(int s, bool inverse) {
   blob_scale_[0] = 2 * e.hx;
   blob_scale_[1] = 2 * e.hy;
   blob_scale_[2] = 2 * e.hz;
-  shell::show_status(m_, "The texture of the first blob compoment define the BLOB");
+  show_status(m_, "The texture of the first blob compoment define the BLOB");
 }
 
 void GroupWriter::shape_entry(int s) {
@@ -188,11 +186,11 @@ void GroupWriter::shape_entry(int s) {
   if (s < 1 || s > m_.scene.shape_count || s >= model::SHAPE_TABLE_SIZE) return;
   const model::Shape& sh = shape(s);
   if (sh.hidden == 1) {
-    if (depth_ == 1) shell::show_status_for(m_, 500, "Warning : Hidden Shape Found in Composite Structure");
+    if (depth_ == 1) show_status_for(m_, 500, "Warning : Hidden Shape Found in Composite Structure");
     return;
   }
   grow_running_box(m_.pov.running_box, sh);
-  shell::show_status(m_, "shape %i%s", s, depth_ > 0 ? " In struct " : " NO struct ");
+  show_status(m_, "shape %i%s", s, depth_ > 0 ? " In struct " : " NO struct ");
   const float strength = sh.kind == model::SHAPE_BLOB_PLUS ? 1.0f : -1.0f;
 
   if (depth_ > 0) {
@@ -262,8 +260,8 @@ void GroupWriter::end_of_list() {
   out_.put("\n} /*End composite*/");
   if (still_open != 0 || open_ends_ != 0) {
     const int level = still_open != 0 ? still_open : -open_ends_;
-    shell::show_status(m_, "CSG Structure Error level %i in Groupe %i  (Press a Key)", level, number_);
-    shell::wait_key(m_);
+    show_status(m_, "CSG Structure Error level %i in Groupe %i  (Press a Key)", level, number_);
+    wait_key(m_);
   }
 }
 
@@ -274,7 +272,7 @@ bool group_is_declared(const model::Group& group, int number) {
   return model::group_list_length(group) > 1;
 }
 
-int write_group(shell::Modeller& m, PovText& out, int number, int mode, const std::string& side_file) {
+int write_group(Writer& m, PovText& out, int number, int mode, const std::string& side_file) {
   if (number < 0 || number >= model::MAX_GROUPS) return 0;
   if (!group_is_declared(m.scene.groups[static_cast<std::size_t>(number)], number)) return 0;
   return GroupWriter(m, out, number, mode, side_file).run();

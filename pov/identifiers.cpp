@@ -20,18 +20,18 @@ namespace {
 bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_word_char(unsigned char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
-bool usable_as_is(std::string_view name) {
+}  // namespace
+
+bool is_free_identifier(std::string_view name) {
   if (name.empty() || !is_letter(static_cast<unsigned char>(name[0]))) return false;
   for (const char c : name)
     if (!is_word_char(static_cast<unsigned char>(c))) return false;
   return !is_taken_pov_name(name);
 }
 
-}  // namespace
-
 std::string group_identifier(const char* group_name) {
   const std::string_view name(group_name);
-  if (usable_as_is(name)) return std::string(name);
+  if (is_free_identifier(name)) return std::string(name);
   std::string id(GROUP_NAME_PREFIX);
   for (const char c : name) id += is_word_char(static_cast<unsigned char>(c)) ? c : '_';
   return id;

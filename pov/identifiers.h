@@ -15,6 +15,10 @@ constexpr std::string_view GROUP_NAME_PREFIX = "Grp_";
 // True for a reserved word of POV-Ray 3.7 or a name of the included files.
 bool is_taken_pov_name(std::string_view name);
 
+// True when POV-Ray can take the name for a new identifier of its own: a
+// letter, then letters, digits and underscores, and not taken.
+bool is_free_identifier(std::string_view name);
+
 // The identifier a group is declared and instanced under: the name itself when
 // POV-Ray can take it (a letter, then letters, digits and underscores; not
 // taken), otherwise the prefix and the name with every other character made

@@ -8,27 +8,24 @@
 // views (translation first for an orbital shape), so the converter's mesh
 // stands where the modeller draws it.
 //
-// Guarded: a record that cannot be written stays on the status line for a
-// second (it used to be overwritten at once), and the run reports it.
+// The records of a run are gathered with the POV file and saved with it
+// (scene_writer.cpp), so the side file is replaced only together with a POV
+// file that was written whole.
 //
 // Mended: an orbital mesh written inline is translated, then rotated, like
 // every other orbital shape and like its side-file record (the old text
 // turned it about its own origin whatever its orbital status).
-#include <cstdio>
-
-#include "platform/dosfs.h"
+#include "model/transform.h"
+#include "model/triangle_range.h"
 #include "pov/body_parts.h"
 #include "pov/placement.h"
-#include "pov/triangle_range.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
-#include "views/transform.h"
+#include "pov/writer.h"
 
 namespace pov {
 
-void write_inline_mesh(shell::Modeller& m, PovText& out, int shape, bool inverse) {
+void write_inline_mesh(Writer& m, PovText& out, int shape, bool inverse) {
   const model::Shape& s = m.scene.shapes[static_cast<std::size_t>(shape)];
-  const TriangleRange range = triangle_range(m.scene, s);
+  const model::TriangleRange range = model::triangle_range(m.scene, s);
   out.put("\n\tunion");
   out.put("\n\t{");
   for (unsigned t = range.first; t < range.end; ++t) {
@@ -37,8 +34,7 @@ void write_inline_mesh(shell::Modeller& m, PovText& out, int shape, bool inverse
             v[2] * s.scale_z, v[3] * s.scale_x, v[4] * s.scale_y, v[5] * s.scale_z, v[6] * s.scale_x, v[7] * s.scale_y,
             v[8] * s.scale_z);
     out.put(" }");
-    m.vga.set_text_position(shell::STATUS_ROW, shell::STATUS_COLUMN);
-    m.vga.out_textf("Save object %i triangle n\xf8 %i                        ", shape, static_cast<int>(t));
+    overwrite_status(m, "Save object %i triangle n\xf8 %i                        ", shape, static_cast<int>(t));
   }
   write_own_placement(out, s);
   if (inverse) out.put("\n\tinverse");
@@ -47,46 +43,34 @@ void write_inline_mesh(shell::Modeller& m, PovText& out, int shape, bool inverse
 
 namespace {
 
-views::Point3 to_world(const model::Shape& s, float x, float y, float z) {
-  views::Point3 p{x * s.scale_x, y * s.scale_y, z * s.scale_z};
+model::Point3 to_world(const model::Shape& s, float x, float y, float z) {
+  model::Point3 p{x * s.scale_x, y * s.scale_y, z * s.scale_z};
   const bool orbital = s.orbital != 0;
   if (orbital) p = {p.x + s.translation_x, p.y + s.translation_y, p.z + s.translation_z};
   // Reduced as the drawing reduces them, so that stored angles outside
   // 0..360 never index past the tables.
-  p = views::rotate_point(p, views::reduce_angle(s.rotation_x), views::reduce_angle(s.rotation_y),
-                          views::reduce_angle(s.rotation_z));
+  p = model::rotate_point(p, model::reduce_angle(s.rotation_x), model::reduce_angle(s.rotation_y),
+                          model::reduce_angle(s.rotation_z));
   if (!orbital) p = {p.x + s.translation_x, p.y + s.translation_y, p.z + s.translation_z};
   return p;
 }
 
 }  // namespace
 
-int append_side_record(shell::Modeller& m, int shape, const std::string& side_file) {
+int append_side_record(Writer& m, int shape, const std::string& side_file) {
   const model::Shape& s = m.scene.shapes[static_cast<std::size_t>(shape)];
-  shell::show_status(m, "Generate %s file for VEXA2POV", side_file.c_str());
-  platform::File file = platform::open_file(side_file, "a+t");
-  if (!file) {
-    shell::show_status_for(m, 1000, "%s : open error", side_file.c_str());
-    return -1;
-  }
-  const TriangleRange range = triangle_range(m.scene, s);
+  show_status(m, "Generate %s file for VEXA2POV", side_file.c_str());
+  const model::TriangleRange range = model::triangle_range(m.scene, s);
   const ShapeExtent& e = m.pov.extent;
-  std::FILE* f = file.get();
-  std::fprintf(f, "%s %s %f %f %f %i  %f %f %f\n", s.name, s.texture_name, e.hx, e.hy, e.hz,
-               static_cast<int>(range.count()), s.colour_red, s.colour_green, s.colour_blue);
+  PovText& f = m.pov.side_records;
+  f.add("%s %s %f %f %f %i  %f %f %f\n", s.name, s.texture_name, e.hx, e.hy, e.hz, static_cast<int>(range.count()),
+        s.colour_red, s.colour_green, s.colour_blue);
   for (unsigned t = range.first; t < range.end; ++t) {
     const auto& v = model::triangle_at(m.scene.store, t).v;
-    const views::Point3 a = to_world(s, v[0], v[1], v[2]);
-    const views::Point3 b = to_world(s, v[3], v[4], v[5]);
-    const views::Point3 c = to_world(s, v[6], v[7], v[8]);
-    std::fprintf(f, " %f %f %f %f %f %f %f %f %f\n", a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
-  }
-  // A record that did not reach the disk is not reported as written; a
-  // text-mode file may keep its last bytes until it is closed.
-  const bool written = !std::ferror(f);
-  if (std::fclose(file.release()) != 0 || !written) {
-    shell::show_status_for(m, 1000, "%s : write error", side_file.c_str());
-    return -1;
+    const model::Point3 a = to_world(s, v[0], v[1], v[2]);
+    const model::Point3 b = to_world(s, v[3], v[4], v[5]);
+    const model::Point3 c = to_world(s, v[6], v[7], v[8]);
+    f.add(" %f %f %f %f %f %f %f %f %f\n", a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
   }
   return 0;
 }

@@ -1,17 +1,19 @@
 // Rotation and translate lines of a placed shape.
 //
-// Deliberate: the rotation lines go Y, X, Z, as the program always wrote them,
-// although the views turn a shape about Z, then X, then Y; a shape turned
-// about one axis renders as it is drawn, one turned about several does not.
 // The whole-degree angles are written as they are stored.
+//
+// Mended: POV-Ray turns by the rotate lines in the order they stand, so they
+// go Z, X, Y, the order in which the views turn every shape; a shape turned
+// about several axes renders as its wireframe shows it (the old Y, X, Z
+// lines turned it elsewhere).
 #include "pov/placement.h"
 
 namespace pov {
 
 void write_rotations(PovText& out, const model::Shape& shape) {
-  if (shape.rotation_y != 0) out.add("\n\trotate < 0.0 %i 0.0>", shape.rotation_y);
-  if (shape.rotation_x != 0) out.add("\n\trotate < %i 0.0 0.0>", shape.rotation_x);
   if (shape.rotation_z != 0) out.add("\n\trotate < 0.0 0.0 %i>", shape.rotation_z);
+  if (shape.rotation_x != 0) out.add("\n\trotate < %i 0.0 0.0>", shape.rotation_x);
+  if (shape.rotation_y != 0) out.add("\n\trotate < 0.0 %i 0.0>", shape.rotation_y);
 }
 
 namespace {

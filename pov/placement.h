@@ -9,7 +9,8 @@
 
 namespace pov {
 
-// "rotate" lines for Y, then X, then Z, each only when its angle is not 0.
+// "rotate" lines for Z, then X, then Y (the order of views::rotate_point),
+// each only when its angle is not 0.
 void write_rotations(PovText& out, const model::Shape& shape);
 
 // Normal shapes: rotations, then the translate to the extent's centre;

@@ -3,13 +3,13 @@
 
 #include <array>
 
+#include "model/extent.h"
+#include "pov/pov_text.h"
+
 namespace pov {
 
-// Half extents and centre of a shape (compute_shape_extent).
-struct ShapeExtent {
-  float hx = 0, hy = 0, hz = 0;
-  float cx = 0, cy = 0, cz = 0;
-};
+// The writer measures shapes as everyone does (model/extent.h).
+using ShapeExtent = model::ShapeExtent;
 
 // Grows over the shapes written from group lists; emptied each time a
 // commented bounding line is written. It is not cleared between files.
@@ -21,6 +21,8 @@ struct RunningBox {
 struct PovState {
   ShapeExtent extent;  // the current extent
   RunningBox running_box;
+  // The side file's records of the POV file being written; saved with it.
+  PovText side_records;
 };
 
 }  // namespace pov

@@ -12,24 +12,27 @@
 //   no two groups share an identifier;
 // - the side file's name replaces the POV file's extension, whatever its
 //   length and wherever dots stand in the directories;
-// - a file whose text did not all reach the disk is reported as an error,
-//   not as written; so is a run whose side file lacks a mesh (the POV file is
-//   still completed).
+// - the POV file and the side file are saved whole or not at all: a failed
+//   save names the file for a second and leaves the old file as it was; the
+//   side file is replaced only after its POV file was saved whole, and a run
+//   whose side file could not be saved is an error (the POV file stands).
 #include "pov/scene_writer.h"
 
 #include <cstdio>
 
-#include "platform/dosfs.h"
-#include "pov/extent.h"
+#include "platform/safe_save.h"
 #include "pov/group_writer.h"
 #include "pov/identifiers.h"
 #include "pov/placement.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "pov/writer.h"
 
 namespace pov {
 
 namespace {
+
+// A message that names the file stays readable before the caller's own
+// "POV generation error" takes its place.
+constexpr int NAMED_ERROR_MS = 1000;
 
 struct Point {
   float x, y, z;
@@ -61,7 +64,7 @@ void write_includes(const model::Scene& scene, PovText& out) {
   if (stones) out.add("\n#include %cstones.inc%c", '"', '"');
 }
 
-void write_camera(shell::Modeller& m, PovText& out) {
+void write_camera(Writer& m, PovText& out) {
   const model::Scene& scene = m.scene;
   Point location{0.0f, 0.0f, -200.0f}, look_at{0.0f, 0.0f, 0.0f};
   bool camera = false, target = false;
@@ -77,12 +80,12 @@ void write_camera(shell::Modeller& m, PovText& out) {
     }
   }
   if (!camera) {
-    shell::show_status(m, "No camera definition found, use  <0 0 -200> (Press a key)");
-    shell::wait_click_or_key(m);
+    show_status(m, "No camera definition found, use  <0 0 -200> (Press a key)");
+    wait_click_or_key(m);
   }
   if (!target) {
-    shell::show_status(m, "No Look_At definition found, use <0 0 0>  (Press a key)");
-    shell::wait_click_or_key(m);
+    show_status(m, "No Look_At definition found, use <0 0 0>  (Press a key)");
+    wait_click_or_key(m);
   }
   out.add("        location        <%.5f %.5f %.5f>\n", location.x, location.y, location.z);
   out.put("        direction       <0 0 1.0>\n");
@@ -92,7 +95,7 @@ void write_camera(shell::Modeller& m, PovText& out) {
   out.put("}\n");
 }
 
-void write_lights(shell::Modeller& m, PovText& out) {
+void write_lights(Writer& m, PovText& out) {
   bool any = false;
   for (int s = 1; s <= m.scene.shape_count && s < model::SHAPE_TABLE_SIZE; ++s) {
     const model::Shape& shape = m.scene.shapes[static_cast<std::size_t>(s)];
@@ -106,12 +109,12 @@ void write_lights(shell::Modeller& m, PovText& out) {
     out.put("\n}");
   }
   if (!any) {
-    shell::show_status(m, "No Light definition found (Press a key)");
-    shell::wait_click_or_key(m);
+    show_status(m, "No Light definition found (Press a key)");
+    wait_click_or_key(m);
   }
 }
 
-void write_master(shell::Modeller& m, PovText& out) {
+void write_master(Writer& m, PovText& out) {
   const model::Scene& scene = m.scene;
   out.put("\n/*+++++++++++++++++ Start Master ++++++++++++++++++++++++++*/\n");
   out.put("\ncomposite { ");
@@ -146,36 +149,40 @@ std::string side_file_name(std::string_view pov_path) {
   return side + "ptx";
 }
 
-int write_pov_file(shell::Modeller& m, const std::string& path, int mode) {
-  shell::clear_status_line(m);
+int write_pov_file(Writer& m, const std::string& path, int mode) {
+  clear_status_line(m);
   const std::string side_file = side_file_name(path);
-  if (mode == POV_SIDE_FILE) platform::open_file(side_file, "w+t");  // emptied; the records are appended
-  platform::File file = platform::open_file(path, "w+t");
-  if (!file) {
-    shell::show_status(m, "file: %s  open error        ", path.c_str());
+  platform::SafeSave pov_file(path);
+  if (pov_file.file() == nullptr) {
+    show_status_for(m, NAMED_ERROR_MS, "file: %s  open error        ", path.c_str());
     return -1;
   }
+  m.pov.side_records = PovText();
   PovText out;
   out.put(POV_BANNER);
   write_includes(m.scene, out);
   write_camera(m, out);
   write_lights(m, out);
-  bool side_file_whole = true;
-  for (int g = 0; g < model::MAX_GROUPS; ++g)
-    if (write_group(m, out, g, mode, side_file) == -1) side_file_whole = false;
+  for (int g = 0; g < model::MAX_GROUPS; ++g) write_group(m, out, g, mode, side_file);
   write_master(m, out);
 
-  const std::string& text = out.str();
-  bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() && !std::ferror(file.get());
-  // A text-mode file may keep its last bytes until it is closed, so the close
-  // is the last word on whether the disk took them.
-  written = std::fclose(file.release()) == 0 && written;
-  if (!written) {
-    shell::show_status(m, "file: %s  write error        ", path.c_str());
+  std::fwrite(out.str().data(), 1, out.size(), pov_file.file());
+  if (pov_file.commit() != platform::SaveResult::Saved) {
+    show_status_for(m, NAMED_ERROR_MS, "file: %s  write error        ", path.c_str());
     return -1;
   }
-  // The POV file is whole, but the converter would miss a mesh.
-  return side_file_whole ? 1 : -1;
+  if (mode != POV_SIDE_FILE) return 1;
+  // The side file is replaced only now that the POV file it belongs to is
+  // whole; the POV file stands even when the side file cannot follow.
+  const std::string& records = m.pov.side_records.str();
+  const platform::SaveResult side = platform::save_file(side_file, records);
+  m.pov.side_records = PovText();
+  if (side != platform::SaveResult::Saved) {
+    show_status_for(m, NAMED_ERROR_MS, side == platform::SaveResult::OpenError ? "%s : open error" : "%s : write error",
+                    side_file.c_str());
+    return -1;
+  }
+  return 1;
 }
 
 }  // namespace pov

@@ -7,11 +7,9 @@
 
 #include "pov/shape_body.h"
 
-namespace shell {
-struct Modeller;
-}
-
 namespace pov {
+
+struct Writer;
 
 // What step 4 of the old writer left empty: our own banner.
 constexpr std::string_view POV_BANNER = "/* VEXA V1.00 */";
@@ -22,9 +20,11 @@ constexpr std::string_view POV_BANNER = "/* VEXA V1.00 */";
 std::string side_file_name(std::string_view pov_path);
 
 // Writes the POV file `path` (POV_SIDE_FILE or any other mode, in practice
-// POV_INLINE). 1 when written, -1 when the file could not be created or
-// written, or a mesh could not be written to the side file (the message has
-// been on the status line).
-int write_pov_file(shell::Modeller& m, const std::string& path, int mode);
+// POV_INLINE), whole or not at all, and in POV_SIDE_FILE mode its side file
+// after it. 1 when written; -1 when the POV file could not be saved (the old
+// one is kept, and so is the old side file) or the side file could not (the
+// new POV file stands). The message naming the file has been on the status
+// line for a second.
+int write_pov_file(Writer& m, const std::string& path, int mode);
 
 }  // namespace pov

@@ -11,9 +11,8 @@
 
 #include "model/scene.h"
 #include "pov/body_parts.h"
-#include "pov/extent.h"
 #include "pov/placement.h"
-#include "shell/modeller.h"
+#include "pov/writer.h"
 
 namespace pov {
 
@@ -90,13 +89,13 @@ void write_torus(PovText& out, const ShapeExtent& e) {
 
 }  // namespace
 
-void close_body(shell::Modeller& m, PovText& out, int shape, bool inverse) {
+void close_body(Writer& m, PovText& out, int shape, bool inverse) {
   write_placement(out, m.scene.shapes[static_cast<std::size_t>(shape)], m.pov.extent);
   if (inverse) out.put("\n\tinverse");
   out.put("\n\t}");
 }
 
-void write_primitive_body(shell::Modeller& m, PovText& out, int shape, bool inverse) {
+void write_primitive_body(Writer& m, PovText& out, int shape, bool inverse) {
   const model::Shape& s = m.scene.shapes[static_cast<std::size_t>(shape)];
   const ShapeExtent& e = m.pov.extent;
   switch (s.kind) {
@@ -125,8 +124,7 @@ void write_primitive_body(shell::Modeller& m, PovText& out, int shape, bool inve
   close_body(m, out, shape, inverse);
 }
 
-int write_shape_body(shell::Modeller& m, PovText& out, int shape, int mode, const std::string& side_file,
-                     bool inverse) {
+int write_shape_body(Writer& m, PovText& out, int shape, int mode, const std::string& side_file, bool inverse) {
   if (shape < 1 || shape >= model::SHAPE_TABLE_SIZE) return 0;
   const uint16_t kind = m.scene.shapes[static_cast<std::size_t>(shape)].kind;
   if (kind > model::SHAPE_TORUS && kind != model::SHAPE_EXTRA) return 0;

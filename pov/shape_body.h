@@ -7,11 +7,9 @@
 
 #include "pov/pov_text.h"
 
-namespace shell {
-struct Modeller;
-}
-
 namespace pov {
+
+struct Writer;
 
 // The two POV commands of the main loop, and the writer's modes.
 constexpr int POV_SIDE_FILE = 114;  // meshes go to the side file
@@ -21,7 +19,6 @@ constexpr int POV_INLINE = 29;      // meshes are written into the POV file
 // torus other than the extra shape write nothing. With `inverse` the body
 // carries POV-Ray's inverse just before its closing brace. 0, or -1 when the
 // side file could not be written.
-int write_shape_body(shell::Modeller& m, PovText& out, int shape, int mode, const std::string& side_file,
-                     bool inverse = false);
+int write_shape_body(Writer& m, PovText& out, int shape, int mode, const std::string& side_file, bool inverse = false);
 
 }  // namespace pov

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "pov/placement.h"
-#include "shell/modeller.h"
+#include "pov/writer.h"
 
 namespace pov {
 
@@ -36,8 +36,7 @@ void grow_running_box(RunningBox& box, const model::Shape& shape) {
   }
 }
 
-void write_texture_block(shell::Modeller& m, PovText& out, int shape, float& sx, float& sy, float& sz,
-                         Bounding bounding) {
+void write_texture_block(Writer& m, PovText& out, int shape, float& sx, float& sy, float& sz, Bounding bounding) {
   const model::Shape& s = m.scene.shapes[static_cast<std::size_t>(shape)];
   const bool plain = std::strcmp(s.texture_name, "No") == 0;
   out.put("\n\ttexture");

@@ -6,11 +6,9 @@
 #include "pov/pov_state.h"
 #include "pov/pov_text.h"
 
-namespace shell {
-struct Modeller;
-}
-
 namespace pov {
+
+struct Writer;
 
 constexpr float RUNNING_BOX_MARGIN = 0.1f;
 
@@ -28,7 +26,7 @@ enum class Bounding { OWN_OBJECT, CSG_STRUCTURE };
 // The texture block of `shape` with the texture scale sx, sy, sz (a plane's
 // scale along its normal becomes 1.0, in the caller's value too), placed at
 // the current extent (m.pov.extent); then the bounding line.
-void write_texture_block(shell::Modeller& m, PovText& out, int shape, float& sx, float& sy, float& sz,
+void write_texture_block(Writer& m, PovText& out, int shape, float& sx, float& sy, float& sz,
                          Bounding bounding = Bounding::OWN_OBJECT);
 
 }  // namespace pov

@@ -1,8 +1,8 @@
 # Shared by run.sh and test.sh: the Debian packages VEXA needs, installed when
 # missing, and the one build both use.
 
-PACKAGES="cmake g++ clang libclang-rt-14-dev libgtest-dev libsdl2-dev libstb-dev libfreetype-dev zlib1g-dev
-povray xvfb xdotool fonts-dejavu-core console-data"
+PACKAGES="cmake g++ clang libclang-rt-14-dev libgtest-dev libsdl2-dev libstb-dev libfreetype-dev zlib1g-dev libimagequant-dev pkg-config
+povray parallel xvfb xdotool fonts-dejavu-core console-data"
 
 install_missing() {
   if ! command -v dpkg-query >/dev/null 2>&1; then

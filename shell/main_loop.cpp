@@ -4,13 +4,17 @@
 // button.
 #include "shell/main_loop.h"
 
-#include "shell/buttons.h"
-#include "shell/help_texts.h"
+#include "animation/animation_rows.h"
+#include "animation/frame_upkeep.h"
+#include "model/shape_status.h"
+#include "shell/command_tables.h"
 #include "shell/modeller.h"
-#include "shell/status_line.h"
-#include "shell/view_commands.h"
+#include "ui/buttons.h"
+#include "ui/command_codes.h"
+#include "ui/help_texts.h"
+#include "views/projection.h"
 #include "views/redraw.h"
-#include "views/transform.h"
+#include "views/view_commands.h"
 
 namespace shell {
 namespace {
@@ -35,11 +39,11 @@ void show_pointer_position(Modeller& m, const LoopState& loop) {
   m.vga.out_textf(format, static_cast<double>(u), static_cast<double>(v));
 }
 
-bool is_view_window(int code) { return code >= SLOT_SINGLE_WINDOW && code <= SLOT_ZY_WINDOW; }
+bool is_view_window(int code) { return code >= ui::CODE_SINGLE_WINDOW && code <= ui::CODE_ZY_WINDOW; }
 
 // Hovering over a sub-window of the three views makes it current, no click needed.
 void hover_three_view(Modeller& m, int code) {
-  int view = code - SLOT_SINGLE_WINDOW;  // 42 -> 1, 43 -> 2, 44 -> 3
+  int view = code - ui::CODE_SINGLE_WINDOW;  // 42 -> 1, 43 -> 2, 44 -> 3
   if (view < views::VIEW_XY || view > views::VIEW_ZY || m.view.view_mode == view) return;
   m.view.view_mode = static_cast<int16_t>(view);
   views::select_view_area(m, view);
@@ -48,16 +52,14 @@ void hover_three_view(Modeller& m, int code) {
 
 }  // namespace
 
-void update_all_frames(Modeller&) {}
-
 void main_loop_prologue(Modeller& m) {
-  draw_button(m, m.icons[SLOT_AUTO_REDRAW], BUTTON_PRESSED);
-  draw_button(m, m.icons[SLOT_AUTO_COLOUR], BUTTON_RAISED);
+  ui::draw_button(m, m.icons[ui::SLOT_AUTO_REDRAW], ui::BUTTON_PRESSED);
+  ui::draw_button(m, m.icons[ui::SLOT_AUTO_COLOUR], ui::BUTTON_RAISED);
   views::select_view_area(m, m.view.view_mode);
   views::redraw_views(m);
-  IconButton& group_label = m.icons[SLOT_GROUP_LABEL];
+  ui::IconButton& group_label = m.icons[ui::SLOT_GROUP_LABEL];
   model::set_text(group_label.label, m.scene.groups[static_cast<std::size_t>(m.scene.current_group)].name);
-  draw_button(m, group_label, BUTTON_RAISED);
+  ui::draw_button(m, group_label, ui::BUTTON_RAISED);
 }
 
 void run_main_loop_pass(Modeller& m, LoopState& loop) {
@@ -65,17 +67,17 @@ void run_main_loop_pass(Modeller& m, LoopState& loop) {
   m.mouse.read(loop.x, loop.y, loop.b);
   if (loop.x != loop.prev_x || loop.y != loop.prev_y || loop.b != loop.prev_b) {
     show_pointer_position(m, loop);
-    for (int slot = 0; slot < ICON_TABLE_SIZE; ++slot) {
-      const IconButton& record = m.icons[slot];
-      if (record.state != BUTTON_INACTIVE && hit_button(record, loop.x, loop.y) != -1)
+    for (int slot = 0; slot < ui::ICON_TABLE_SIZE; ++slot) {
+      const ui::IconButton& record = m.icons[slot];
+      if (record.state != ui::BUTTON_INACTIVE && ui::hit_button(record, loop.x, loop.y) != -1)
         dispatch(m, loop, slot, record.code);
     }
-    if (loop.b != loop.prev_b) show_shape_status(m);
+    if (loop.b != loop.prev_b) model::show_shape_status(m, m.scene);
   }
   loop.prev_x = loop.x;
   loop.prev_y = loop.y;
   loop.prev_b = loop.b;
-  update_all_frames(m);
+  animation::update_all_frames(m);
 }
 
 void run_main_loop(Modeller& m) {
@@ -86,13 +88,12 @@ void run_main_loop(Modeller& m) {
 }
 
 void dispatch(Modeller& m, LoopState& loop, int slot, int code) {
-  if (m.shell.animation_page && code >= 46 && code <= 75) {
-    // The animation commands come with the animation menu; until then the
-    // strip of that page only explains itself.
-    if (m.shell.help_mode) show_help_animation(m, code);
-    code = 80;
+  if (m.animation_page && code >= ui::CODE_FIRST_STRIP && code <= ui::CODE_LAST_STRIP) {
+    animation::animation_command(m, m.pov, code, loop.b);
+    if (m.help_mode) ui::show_help_animation(m, code);
+    code = ui::CODE_NONE;
   }
-  if (m.shell.help_mode && code != 80) show_help_main(m, code);
+  if (m.help_mode && code != ui::CODE_NONE) ui::show_help_main(m, code);
 
   int wanted = is_view_window(code) ? platform::POINTER_CROSSHAIR : platform::POINTER_ARROW;
   if (wanted != loop.pointer_shape) {
@@ -104,20 +105,29 @@ void dispatch(Modeller& m, LoopState& loop, int slot, int code) {
 
   if (loop.b == 1 || loop.b == 3) dispatch_left_or_both(m, loop, code);
   if (loop.b == 1 || loop.b == 2) {
-    if (m.icons[slot].state != BUTTON_AREA) draw_button(m, m.icons[slot], BUTTON_PRESSED);
+    if (m.icons[slot].state != ui::BUTTON_AREA) ui::draw_button(m, m.icons[slot], ui::BUTTON_PRESSED);
     dispatch_left_or_right(m, loop, code);
   }
-  if ((code == SLOT_REDRAW || (m.shell.redraw_pending && m.shell.auto_redraw)) && m.scene.shape_count != 0) {
-    m.shell.redraw_pending = false;
+  if ((code == ui::CODE_REDRAW || (m.view.redraw_pending && m.view.auto_redraw)) && m.scene.shape_count != 0) {
+    m.view.redraw_pending = false;
     views::redraw_views(m);
-    show_shape_status(m);
+    model::show_shape_status(m, m.scene);
   }
-  place_shape_handles(m);
+  views::place_shape_handles(m);
   // Deliberate: every dispatch, a mere hover included, draws its button
   // raised again, also a toggle that was just drawn pressed; that is how the
   // screen always looked.
-  const IconButton& record = m.icons[slot];
-  if (record.state != BUTTON_AREA && record.state != BUTTON_INACTIVE) draw_button(m, record, BUTTON_RAISED);
+  const ui::IconButton& record = m.icons[slot];
+  if (record.state != ui::BUTTON_AREA && record.state != ui::BUTTON_INACTIVE)
+    ui::draw_button(m, record, ui::BUTTON_RAISED);
+}
+
+void dispatch_left_or_both(Modeller& m, LoopState& loop, int code) {
+  run_rows(m, loop, command_tables().left_or_both(), code);
+}
+
+void dispatch_left_or_right(Modeller& m, LoopState& loop, int code) {
+  run_rows(m, loop, command_tables().left_or_right(), code);
 }
 
 }  // namespace shell

@@ -29,11 +29,8 @@ void main_loop_prologue(Modeller& m);
 void run_main_loop_pass(Modeller& m, LoopState& loop);
 // The command of the record in `slot`, whose code is `code`.
 void dispatch(Modeller& m, LoopState& loop, int slot, int code);
-// The two command tables, each in its order.
+// The two command tables (command_tables.h), each in its order.
 void dispatch_left_or_both(Modeller& m, LoopState& loop, int code);
 void dispatch_left_or_right(Modeller& m, LoopState& loop, int code);
-
-// Keeps the frames in step with new shapes; there are no frames yet.
-void update_all_frames(Modeller& m);
 
 }  // namespace shell

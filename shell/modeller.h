@@ -1,41 +1,24 @@
 // The modeller: everything one run of the program owns, in one object that
-// every command receives as its first argument. A test builds a fresh one on
-// the headless machine and throws it away; there are no mutable globals.
+// every command receives. It is the workspace (the screen, the scene and its
+// views, views/workspace.h) with the per-run state of the folders above the
+// views; a command passes itself down to any function that takes less. A
+// test builds a fresh one on the headless machine and throws it away; there
+// are no mutable globals.
 #pragma once
 
-#include "model/scene.h"
-#include "platform/machine.h"
 #include "pov/pov_state.h"
-#include "shell/icon_table.h"
-#include "shell/paths.h"
-#include "shell/pictures.h"
-#include "shell/shell_state.h"
+#include "profiles/profile_state.h"
 #include "tools/tool_state.h"
-#include "views/view_state.h"
+#include "views/workspace.h"
 
 namespace shell {
 
-struct Modeller {
-  explicit Modeller(platform::Machine& machine)
-      : machine(machine), vga(machine.vga), mouse(machine.mouse), keyboard(machine.keyboard), clock(machine.clock) {}
-  Modeller(const Modeller&) = delete;
-  Modeller& operator=(const Modeller&) = delete;
+struct Modeller : views::Workspace {
+  explicit Modeller(platform::Machine& machine) : views::Workspace(machine) {}
 
-  platform::Machine& machine;
-  platform::Vga& vga;
-  platform::Mouse& mouse;
-  platform::Keyboard& keyboard;
-  platform::Clock& clock;
-
-  model::Scene scene;
-  ShellState shell;
-  views::ViewState view;
-  IconTable icons;
-  ChoiceList choices;
-  PathSettings paths;
-  PictureStore pictures;
   pov::PovState pov;
   tools::ToolState tools;
+  profiles::ProfileState profiles;
 };
 
 }  // namespace shell

@@ -22,8 +22,6 @@ int run_program(platform::Machine& machine, const std::function<void(Modeller&)>
 
 // Start-up in its order; false when it ended fatally (its message printed).
 bool start_up(Modeller& m);
-// (Re)draws the whole main screen from the current state.
-void build_main_screen(Modeller& m);
 // Back to text mode; the exit status.
 int shut_down(Modeller& m);
 

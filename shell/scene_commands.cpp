@@ -6,30 +6,41 @@
 #include <cstdio>
 #include <string>
 
+#include "editors/list_modes.h"
+#include "files/frame_file.h"
 #include "model/groups.h"
-#include "model/list_window.h"
 #include "model/scene.h"
-#include "shell/buttons.h"
-#include "shell/choice_file.h"
-#include "shell/list_box.h"
 #include "shell/modeller.h"
-#include "shell/pictures.h"
-#include "shell/pointer_guard.h"
-#include "shell/status_line.h"
-#include "shell/view_commands.h"
+#include "ui/buttons.h"
+#include "ui/choice_file.h"
+#include "ui/list_box.h"
+#include "ui/pictures.h"
+#include "ui/status_line.h"
 #include "views/draw.h"
+#include "views/group_label.h"
+#include "views/projection.h"
 #include "views/redraw.h"
 #include "views/shape_label.h"
-#include "views/transform.h"
+#include "views/view_commands.h"
 
 namespace shell {
 namespace {
 
-const model::Group& current_group(const Modeller& m) {
-  return m.scene.groups[static_cast<std::size_t>(m.scene.current_group)];
-}
+using ui::ChoiceList;
+using ui::clear_status_line;
+using ui::confirm_box;
+using ui::input_line;
+using ui::leading_integer;
+using ui::ListBox;
+using ui::run_list_box;
+using ui::show_status;
+using views::draw_scene_in_view_area;
+using views::draw_view_area;
+using views::print_group_name;
+using views::toggle_marker;
+using views::update_group_label;
 
-bool three_view_layout(const Modeller& m) { return m.icons[SLOT_XY_WINDOW].state == BUTTON_AREA; }
+bool three_view_layout(const Modeller& m) { return m.icons[ui::SLOT_XY_WINDOW].state == ui::BUTTON_AREA; }
 
 // The marker in every visible window, the current view kept.
 void toggle_marker_everywhere(Modeller& m) {
@@ -47,41 +58,19 @@ void toggle_marker_everywhere(Modeller& m) {
   views::select_view_area(m, saved);
 }
 
-void load_strip_page(Modeller& m, const char* picture) {
-  PointerHidden hidden(m.mouse);
-  load_picture(m, picture, 64, 451, 0);
-  m.vga.set_colour(8);
-  m.vga.move_to(64, 479);
-  m.vga.line_to(640, 479);
-}
-
-
 }  // namespace
-
-void print_group_name(Modeller& m) {
-  // Deliberate: nine blanks from column 10 and then the name, as start-up
-  // prints it, so the name lands on the title's columns. Printing the name
-  // at column 10 itself would leave the start-up's name standing beside it.
-  m.vga.set_text_colour(9);
-  m.vga.set_text_position(1, 10);
-  m.vga.out_textf("         %s", current_group(m).name);
-}
-
-void update_group_label(Modeller& m) {
-  IconButton& label = m.icons[SLOT_GROUP_LABEL];
-  model::set_text(label.label, current_group(m).name);
-  draw_button(m, label, BUTTON_RAISED);
-  print_group_name(m);
-}
 
 void new_scene(Modeller& m) {
   if (confirm_box(m, "New scene ?", 270, 180, 3, 4) != 1) return;
-  load_strip_page(m, "vexaim01.img");
-  m.shell.animation_page = false;
+  m.frames.frame_count = 0;
+  m.frames.current_frame = 0;
+  ui::show_strip_page(m, "vexaim01.img");
+  m.animation_page = false;
   model::reset_scene(m.scene);
   update_group_label(m);
   draw_view_area(m);
   clear_status_line(m);
+  files::show_frame_counter(m, m.frames.current_frame, m.frames.frame_count);
 }
 
 void set_group_display_step(Modeller& m) {
@@ -91,7 +80,7 @@ void set_group_display_step(Modeller& m) {
   int step = answer == "No" ? 1 : leading_integer(answer.c_str());
   // The drawing walks a group's triangles with this stride: a step below 1
   // would never end, so it becomes 1 like the 0 it always replaced.
-  m.shell.group_shape_step = static_cast<int16_t>(std::clamp(step, 1, 32767));
+  m.view.group_shape_step = static_cast<int16_t>(std::clamp(step, 1, 32767));
 }
 
 void choose_shape_from_list(Modeller& m) {
@@ -99,17 +88,17 @@ void choose_shape_from_list(Modeller& m) {
   list.set_text(0, "Reserved");
   for (int s = 1; s <= m.scene.shape_count; ++s) {
     const model::Shape& shape = m.scene.shapes[static_cast<std::size_t>(s)];
-    char entry[CHOICE_ENTRY_SIZE];
+    char entry[ui::CHOICE_ENTRY_SIZE];
     std::snprintf(entry, sizeof entry, "(%i)-%s", shape.group, shape.name);
     list.set_text(s, entry);
   }
   ListBox box(m);
-  int choice = box.choose(m.scene.shape_count + 1, model::LIST_PLAIN);
+  int choice = box.choose(m.scene.shape_count + 1, ui::LIST_PLAIN);
   if (choice >= 0 && choice <= m.scene.shape_count) {
     toggle_marker(m);
     m.scene.active_shape = static_cast<uint16_t>(choice);
     views::update_shape_label(m);
-    if (m.shell.group_filter) {
+    if (m.view.group_filter) {
       m.scene.current_group = m.scene.shapes[static_cast<std::size_t>(choice)].group;
       update_group_label(m);
       draw_view_area(m);
@@ -152,42 +141,6 @@ void step_shape_in_group(Modeller& m, int direction) {
   views::update_shape_label(m);
 }
 
-void choose_current_group(Modeller& m, int code) {
-  model::Scene& scene = m.scene;
-  model::fill_group_choices(m);
-  if (code == SLOT_GROUP_LABEL) show_status(m, "Arrow Keys To Select The Actif Groupe [ENTER] Valide");
-  int choice = run_list_box(m, model::MAX_GROUPS, model::LIST_PLAIN);
-  if (choice >= 0 && choice < model::MAX_GROUPS) {
-    scene.current_group = static_cast<int16_t>(choice);
-    clear_status_line(m);
-    update_group_label(m);
-  }
-  int first = 0;
-  for (int s = 1; s <= scene.shape_count && !first; ++s)
-    if (scene.shapes[static_cast<std::size_t>(s)].group == scene.current_group) first = s;
-  if (first) {
-    toggle_marker(m);
-    scene.active_shape = static_cast<uint16_t>(first);
-    views::update_shape_label(m);
-    toggle_marker(m);
-  }
-  if (m.shell.group_filter && choice >= 0) {
-    if (scene.current_group != 0)
-      scene.view_pan = {0.0f, 0.0f, 0.0f};
-    else
-      scene.view_pan = m.shell.master_pan;
-  }
-  print_group_name(m);
-  draw_view_area(m);
-  m.view.full_draw = true;
-  draw_scene_in_view_area(m);
-  m.view.full_draw = false;
-  if (!first)
-    scene.active_shape = 0;
-  else
-    toggle_marker(m);
-}
-
 void apply_colour_swatch(Modeller& m, int code, int buttons) {
   int16_t colour = m.icons[code].colour;
   if (buttons == 1) {
@@ -196,20 +149,20 @@ void apply_colour_swatch(Modeller& m, int code, int buttons) {
     if (m.view.three_view)
       views::redraw_views(m);
     else
-      views::draw_shape(m, m.icons[SLOT_VIEW_AREA], m.scene.active_shape);
+      views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], m.scene.active_shape);
     views::update_shape_label(m);
   } else if (buttons == 2) {
-    m.icons[SLOT_VIEW_AREA].colour = colour;
-    m.icons[SLOT_SINGLE_WINDOW].colour = colour;
+    m.icons[ui::SLOT_VIEW_AREA].colour = colour;
+    m.icons[ui::SLOT_SINGLE_WINDOW].colour = colour;
     if (m.scene.shape_count == 0) draw_view_area(m);
-    m.shell.redraw_pending = true;
+    m.view.redraw_pending = true;
   }
 }
 
 void choose_colour(Modeller& m) {
   clear_status_line(m);
-  int count = read_choice_file(m, "vexa.col");
-  int choice = run_list_box(m, count, model::LIST_PLAIN);
+  int count = ui::read_choice_file(m, "vexa.col");
+  int choice = run_list_box(m, count, ui::LIST_PLAIN);
   // An empty list still answers entry 0 to Enter; there is nothing to take.
   if (choice >= 0 && choice < count) {
     model::Shape& shape = m.scene.shapes[m.scene.active_shape];
@@ -222,19 +175,15 @@ void choose_colour(Modeller& m) {
 
 void choose_texture(Modeller& m) {
   clear_status_line(m);
-  int count = read_choice_file(m, "vexa.tex");
-  int choice = run_list_box(m, count, model::LIST_TEXTURE_USER);
+  int count = ui::read_choice_file(m, "vexa.tex");
+  const editors::ListModes modes(m);
+  int choice = run_list_box(m, count, ui::LIST_TEXTURE_USER, modes.hooks());
   if (choice >= 0 && choice < count) {
     model::Shape& shape = m.scene.shapes[m.scene.active_shape];
     model::set_text(shape.texture_name, m.choices.text(choice));
     shape.texture_value = m.choices.value(choice, 22);
     views::update_shape_label(m);
   }
-}
-
-void show_animation_page(Modeller& m) {
-  load_strip_page(m, "vexaim04.img");
-  m.shell.animation_page = true;
 }
 
 }  // namespace shell

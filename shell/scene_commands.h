@@ -1,6 +1,6 @@
 // Scene commands the main loop carries out itself: New scene, the group
-// display step, moving the selection between shapes and groups, the colour
-// swatches and the label of the current group.
+// display step, moving the selection between shapes, the colour
+// swatches, the colour and texture choosers.
 #pragma once
 
 namespace shell {
@@ -17,8 +17,6 @@ void choose_shape_from_list(Modeller& m);
 // Codes 6 (forward, +1) and 7 (backward, -1), left: the next shape of the
 // current group, wrapping around.
 void step_shape_in_group(Modeller& m, int direction);
-// Code 111: the group list.
-void choose_current_group(Modeller& m, int code);
 // Codes 120..135: left colours the active shape, right the view background.
 void apply_colour_swatch(Modeller& m, int code, int buttons);
 // Code 23, left: the render colour from "vexa.col".
@@ -28,11 +26,5 @@ void choose_texture(Modeller& m);
 // Code 28, right (shapes below the camera kinds): the texture list in the
 // 320 x 200 mode beside the 256 colours; Escape takes the texture off.
 void pick_texture_full_screen(Modeller& m);
-// Code 92: the animation page of the icon strip.
-void show_animation_page(Modeller& m);
-
-// Button 111 shows the current group's name, which is also printed at row 1.
-void update_group_label(Modeller& m);
-void print_group_name(Modeller& m);
 
 }  // namespace shell

@@ -1,52 +1,23 @@
 // The full-screen texture picker (code 28, right): the texture list beside a
-// grid of the 256 colours, in the 320 x 200 mode, then the main screen built
-// afresh. Texts, rows and the grid's layout are the program's own.
-#include <cstdio>
-
-#include "model/list_window.h"
+// grid of the 256 colours and the highlighted texture's preview, in the
+// 320 x 200 mode, then the main screen built afresh. Texts, rows and the
+// grid's layout are the program's own.
+#include "editors/full_screen_picker.h"
 #include "model/scene.h"
-#include "shell/choice_file.h"
 #include "shell/modeller.h"
-#include "shell/pointer_guard.h"
-#include "shell/program.h"
 #include "shell/scene_commands.h"
-#include "views/shape_label.h"
+#include "ui/choice_file.h"
+#include "ui/list_window.h"
+#include "ui/pointer_guard.h"
 
 namespace shell {
 namespace {
 
-// The list at rows 2 to 6 (the end row is exclusive), above the grid.
-constexpr int PICKER_FIRST_ROW = 2, PICKER_END_ROW = 7, PICKER_COLUMN = 2, PICKER_COLOUR = 7;
-
-void print_at(platform::Vga& vga, int row, int column, const char* text) {
-  vga.set_text_position(row, column);
-  vga.out_text(text);
-}
-
-// Text and lines take the drawing colour; the text grid has a colour of its
-// own, so both are set.
-void use_colour(platform::Vga& vga, int colour) {
-  vga.set_colour(colour);
-  vga.set_text_colour(colour);
-}
-
-void draw_picker_screen(Modeller& m) {
+// Sixteen rows of sixteen colours, colour 0 at the top left: the preview's
+// colour table as it stands in the DAC.
+void draw_palette_grid(Modeller& m) {
   platform::Vga& vga = m.vga;
-  PointerHidden hidden(m.mouse);
-  use_colour(vga, 15);
-  print_at(vga, 2, 20, "Arrow key to move");
-  print_at(vga, 3, 20, "ENTER to select");
-  print_at(vga, 4, 20, "ESC to quit");
-  use_colour(vga, 7);
-  const model::Shape& shape = m.scene.shapes[m.scene.active_shape];
-  vga.set_text_position(21, 3);
-  vga.out_textf("Shapes {%i} Names {%s}", static_cast<int>(m.scene.active_shape), shape.name);
-  vga.rectangle(platform::Fill::Border, 0, 0, 319, 199);
-  for (int y : {135, 52, 180}) {
-    vga.move_to(0, y);
-    vga.line_to(320, y);
-  }
-  // Sixteen rows of sixteen colours, colour 0 at the top left.
+  ui::PointerHidden hidden(m.mouse);
   for (int row = 0; row < 16; ++row) {
     for (int column = 0; column < 16; ++column) {
       int x = 1 + 9 * column, y = 54 + 5 * row;
@@ -59,23 +30,20 @@ void draw_picker_screen(Modeller& m) {
 }  // namespace
 
 void pick_texture_full_screen(Modeller& m) {
-  int count = read_choice_file(m, "vexa.tex");
-  m.vga.set_mode(platform::VideoMode::Colour256);
-  draw_picker_screen(m);
-  int choice = model::list_window(m, count, PICKER_FIRST_ROW, PICKER_END_ROW, PICKER_COLUMN, PICKER_COLOUR,
-                                  model::LIST_TEXTURE_PICTURE);
+  int count = ui::read_choice_file(m, "vexa.tex");
+  editors::open_full_screen_picker(m, 3, 4);
+  draw_palette_grid(m);
+  int choice = editors::run_full_screen_list(m, count, ui::LIST_TEXTURE_PICTURE);
   model::Shape& shape = m.scene.shapes[m.scene.active_shape];
   if (choice == -1) {
-    // Escape here takes the texture off, unlike every other list.
+    // Deliberate: Escape here takes the texture off, unlike every other list.
     model::set_text(shape.texture_name, "No");
   } else if (choice >= 0 && choice < count) {
     // An empty list still answers entry 0 to Enter; there is nothing to take.
     model::set_text(shape.texture_name, m.choices.text(choice));
     shape.texture_value = m.choices.value(choice, 22);
   }
-  m.shell.redraw_pending = true;
-  build_main_screen(m);
-  views::update_shape_label(m);
+  editors::close_full_screen_picker(m);
 }
 
 }  // namespace shell

@@ -5,18 +5,20 @@
 // Faithful: every message, text position and pause; a missing icon table or
 // mouse ends the program (text mode, the message on the console, status 1);
 // fewer triangle blocks are accepted silently. Guarded: a failed allocation
-// of the picture buffer stops the program with its message, since nothing can
-// run on without it.
+// of the picture buffer or of the profile's dot buffers stops the program
+// with its message, since nothing can run on without them.
 #include <new>
 
 #include "model/groups.h"
 #include "model/scene.h"
-#include "shell/buttons.h"
+#include "model/transform.h"
+#include "profiles/profile_state.h"
 #include "shell/modeller.h"
 #include "shell/paths_io.h"
 #include "shell/program.h"
-#include "shell/status_line.h"
-#include "views/transform.h"
+#include "ui/buttons.h"
+#include "ui/status_line.h"
+#include "views/main_screen.h"
 
 namespace shell {
 
@@ -52,9 +54,9 @@ void draw_start_frame(Modeller& m) {
 }
 
 void draw_title_panel(Modeller& m) {
-  IconButton& panel = m.icons[SLOT_DIALOG_PANEL];
+  ui::IconButton& panel = m.icons[ui::SLOT_DIALOG_PANEL];
   panel.colour = 9;
-  draw_button(m, panel, BUTTON_RAISED);
+  ui::draw_button(m, panel, ui::BUTTON_RAISED);
   m.mouse.hide();
   m.vga.set_colour(14);
   m.vga.move_to(panel.x1 + 22, panel.y1 + 10);
@@ -80,18 +82,22 @@ bool start_up(Modeller& m) {
   vga.register_fonts("vexa.fon");
   vga.set_font("t'helv'h10w12b");
 
-  read_config(m);
+  read_config(m, m.paths);
   model::give_start_values(m.scene);
   model::reset_groups(m.scene);
-  for (IconButton& button : m.icons.records) button.state = BUTTON_INACTIVE;
+  for (ui::IconButton& button : m.icons.records) button.state = ui::BUTTON_INACTIVE;
+  if (!profiles::claim_dot_buffers(m.profiles)) {
+    fatal(m, "\nMemory allocation error");
+    return false;
+  }
   model::claim_triangle_blocks(m.scene, model::MAX_TRIANGLE_BLOCKS);
 
   draw_start_frame(m);
-  delay_ms(m, 1200);
+  ui::delay_ms(m, 1200);
 
-  if (!load_icon_table(m)) return false;
+  if (!ui::load_icon_table(m)) return false;
   draw_title_panel(m);
-  views::trig_tables();
+  model::trig_tables();
 
   if (m.mouse.reset() == -1) {
     fatal(m, "\nMouse driver no found");
@@ -99,7 +105,7 @@ bool start_up(Modeller& m) {
   }
   m.mouse.show();
   m.mouse.move_to(320, 160);
-  build_main_screen(m);
+  views::build_main_screen(m);
   return true;
 }
 

@@ -4,22 +4,23 @@
 // candidate transform, redrawn after every change.
 #include "tools/rms_panel.h"
 
-#include <cmath>
 #include <string>
 
-#include "pov/extent.h"
-#include "shell/buttons.h"
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
-#include "shell/status_line.h"
-#include "shell/view_commands.h"
+#include "model/extent.h"
+#include "tools/tool_state.h"
+#include "tools/value_rules.h"
+#include "ui/buttons.h"
+#include "ui/pointer_guard.h"
+#include "ui/status_line.h"
 #include "views/draw.h"
 #include "views/shape_label.h"
+#include "views/view_commands.h"
+#include "views/workspace.h"
 
 namespace tools {
 namespace {
 
-using shell::Modeller;
+using views::Workspace;
 
 // The panel's own buttons, activated while it is open (6 and 7 belong to the
 // main screen and stay active).
@@ -34,7 +35,8 @@ constexpr float Transform::*TRANSLATIONS[3] = {&Transform::translation_x, &Trans
 constexpr float Transform::*SCALES[3] = {&Transform::scale_x, &Transform::scale_y, &Transform::scale_z};
 
 struct Panel {
-  Modeller& m;
+  Workspace& m;
+  ToolState& tools;
   Transform candidate, drawn;
   std::array<float, 6> bounds{};
   float scale_step = MIN_SCALE;
@@ -50,8 +52,8 @@ struct Panel {
   }
 
   void refresh_scale_step() {
-    pov::ShapeExtent extent = pov::compute_shape_extent(m, active());
-    scale_step = scale_step_for(candidate.scale_x, extent.hx, m.tools.scale_increment, scale_step);
+    model::ShapeExtent extent = model::measure_shape_extent(m, m.scene, active());
+    scale_step = scale_step_for(candidate.scale_x, extent.hx, tools.scale_increment, scale_step);
   }
 
   void load_active_shape() {
@@ -63,13 +65,13 @@ struct Panel {
   void set_buttons(uint16_t state) {
     for (int slot : PANEL_BUTTONS) {
       m.icons[slot].state = state;
-      if (state != shell::BUTTON_INACTIVE) shell::draw_button(m, m.icons[slot], shell::BUTTON_RAISED);
+      if (state != ui::BUTTON_INACTIVE) ui::draw_button(m, m.icons[slot], ui::BUTTON_RAISED);
     }
   }
 
   void redraw_preview_if_changed() {
     if (candidate == drawn) return;
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     draw_preview(drawn);
     draw_preview(candidate);
     drawn = candidate;
@@ -77,9 +79,9 @@ struct Panel {
 
   // Asks in the panel's text field; false when the answer is "No".
   bool ask(const char* prompt, int column, std::string& answer) {
-    shell::show_status(m, "%s", prompt);
+    ui::show_status(m, "%s", prompt);
     answer.clear();
-    shell::input_line(m, 28, column, 20, 2, answer);
+    ui::input_line(m, 28, column, 20, 2, answer);
     return answer != "No";
   }
 
@@ -87,70 +89,62 @@ struct Panel {
     std::string answer;
     // Deliberate: the remainder keeps its sign, so -30 stays -30; the
     // transform brings negative angles into range when it draws.
-    if (ask(prompt, 50, answer)) value = static_cast<int16_t>(shell::leading_integer(answer.c_str()) % 360);
-  }
-
-  // "inf" and "nan" convert to numbers that no view and no POV file can
-  // take; they are refused and the value stays.
-  bool finite_or_refused(float value) {
-    if (std::isfinite(value)) return true;
-    shell::show_status_for(m, 1000, "Value out of range : the value is kept");
-    return false;
+    if (ask(prompt, 50, answer)) value = static_cast<int16_t>(ui::leading_integer(answer.c_str()) % 360);
   }
 
   void ask_float(const char* prompt, int column, float& value) {
     std::string answer;
     if (!ask(prompt, column, answer)) return;
-    float typed = shell::leading_float(answer.c_str());
-    if (finite_or_refused(typed)) value = typed;
+    float typed = ui::leading_float(answer.c_str());
+    if (finite_or_refused(m, typed)) value = typed;
   }
 
   // The typed size is the wanted half extent along the axis, in scene units.
   void ask_size(const char* prompt, int axis, float& scale) {
     std::string answer;
     if (!ask(prompt, 50, answer)) return;
-    float size = shell::leading_float(answer.c_str());
-    if (size == 0.0f || !finite_or_refused(size)) return;
+    float size = ui::leading_float(answer.c_str());
+    if (size == 0.0f || !finite_or_refused(m, size)) return;
     bounds = shape_local_bounds(m.scene, active());
     float extent = bounds[static_cast<std::size_t>(2 * axis + 1)] - bounds[static_cast<std::size_t>(2 * axis)];
     if (extent == 0.0f) {
-      shell::show_status_for(m, 1000, "No size along this axis : the scale is kept");
+      show_scale_kept(m);
       return;
     }
     float typed = size * 2.0f / extent;
-    if (finite_or_refused(typed)) scale = typed;
+    if (finite_or_refused(m, typed)) scale = typed;
   }
 
   void step_to(int direction) {
     store_transform(shape(), candidate);
     {
-      shell::PointerHidden hidden(m.mouse);
+      ui::PointerHidden hidden(m.mouse);
       draw_preview(drawn);
     }
-    views::draw_shape(m, m.icons[shell::SLOT_VIEW_AREA], active());
+    views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], active());
     int next = active() + direction;
     if (next > m.scene.shape_count) next = 1;
     if (next < 1) next = m.scene.shape_count;
     m.scene.active_shape = static_cast<uint16_t>(next);
     views::update_shape_label(m);
     load_active_shape();
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     draw_preview(candidate);
   }
 
   void close(bool keep) {
     if (keep) store_transform(shape(), candidate);
-    set_buttons(shell::BUTTON_INACTIVE);
+    set_buttons(ui::BUTTON_INACTIVE);
     {
-      shell::PointerHidden hidden(m.mouse);
+      ui::PointerHidden hidden(m.mouse);
       draw_preview(drawn);
     }
-    if (keep) views::draw_shape(m, m.icons[shell::SLOT_VIEW_AREA], active());
-    shell::draw_view_area(m);
+    if (keep) views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], active());
+    views::draw_view_area(m);
     m.view.full_draw = true;
-    shell::draw_scene_in_view_area(m);
+    views::draw_scene_in_view_area(m);
     m.view.full_draw = false;
-    shell::toggle_marker(m);
+    views::toggle_marker(m);
     open = false;
   }
 
@@ -160,7 +154,7 @@ struct Panel {
 
   void left_click(int code) {
     Transform& c = candidate;
-    ToolState& inc = m.tools;
+    ToolState& inc = tools;
     if (in_pair_run(code, 16)) {
       std::size_t axis = static_cast<std::size_t>((code - 16) / 2);
       int16_t& value = c.*ROTATIONS[axis];
@@ -180,17 +174,16 @@ struct Panel {
     } else if (code == 8) {
       std::string answer;
       if (ask("Input the new rotation incrementation (1\xF8)->360\xF8", 70, answer)) {
-        int value = shell::leading_integer(answer.c_str());
-        inc.rotation_increment = static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+        inc.rotation_increment = typed_int16(answer.c_str());
       }
-      shell::show_status(m, "%s", PANEL_HELP);
+      ui::show_status(m, "%s", PANEL_HELP);
     } else if (code == 9) {
       ask_float("Input the new translation incrementation :", 60, inc.translation_increment);
-      shell::show_status(m, "%s", PANEL_HELP);
+      ui::show_status(m, "%s", PANEL_HELP);
     } else if (code == 33) {
       ask_float("Input the new scale incrementation ", 60, inc.scale_increment);
       refresh_scale_step();
-      shell::show_status(m, "%s", PANEL_HELP);
+      ui::show_status(m, "%s", PANEL_HELP);
     } else if (code == 146 || code == 147) {
       close(code == 146);
     } else if (code == 6 || code == 7) {
@@ -219,27 +212,27 @@ struct Panel {
     } else {
       return;
     }
-    shell::show_status(m, "%s", PANEL_HELP);
+    ui::show_status(m, "%s", PANEL_HELP);
   }
 };
 
 }  // namespace
 
-void run_rms_panel(Modeller& m) {
-  Panel panel{m, {}, {}};
+void run_rms_panel(Workspace& m, ToolState& tools) {
+  Panel panel{m, tools, {}, {}};
   {
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     m.vga.set_colour(5);
     m.vga.rectangle(platform::Fill::Interior, 67, 336, 207, 416);
     m.vga.set_colour(14);
     m.vga.rectangle(platform::Fill::Border, 67, 336, 207, 416);
   }
-  shell::toggle_marker(m);
+  views::toggle_marker(m);
   panel.load_active_shape();
-  panel.set_buttons(shell::BUTTON_ACTIVE);
-  shell::show_status(m, "%s", PANEL_HELP);
+  panel.set_buttons(ui::BUTTON_ACTIVE);
+  ui::show_status(m, "%s", PANEL_HELP);
   {
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     panel.draw_preview(panel.candidate);
   }
   m.mouse.show();
@@ -253,9 +246,9 @@ void run_rms_panel(Modeller& m) {
     px = x;
     py = y;
     pb = b;
-    for (int slot = 0; slot < shell::ICON_TABLE_SIZE && panel.open; ++slot) {
-      const shell::IconButton& record = m.icons[slot];
-      if (record.state == shell::BUTTON_INACTIVE || shell::hit_button(record, x, y) == -1) continue;
+    for (int slot = 0; slot < ui::ICON_TABLE_SIZE && panel.open; ++slot) {
+      const ui::IconButton& record = m.icons[slot];
+      if (record.state == ui::BUTTON_INACTIVE || ui::hit_button(record, x, y) == -1) continue;
       if (b == 1) panel.left_click(record.code);
       if (b == 2) panel.right_click(record.code);
       if (panel.open) panel.redraw_preview_if_changed();

@@ -7,8 +7,8 @@
 
 #include "model/scene.h"
 
-namespace shell {
-struct Modeller;
+namespace views {
+struct Workspace;
 }
 
 namespace tools {
@@ -26,8 +26,11 @@ struct Transform {
 Transform transform_of(const model::Shape& shape);
 void store_transform(model::Shape& shape, const Transform& t);
 
-// Runs the panel on the active shape until OK or Cancel (shapes must exist).
-void run_rms_panel(shell::Modeller& m);
+struct ToolState;
+
+// Runs the panel on the active shape until OK or Cancel (shapes must exist),
+// with the increments of `tools`.
+void run_rms_panel(views::Workspace& m, ToolState& tools);
 
 // x_min, x_max, y_min, y_max, z_min, z_max of the shape's stored (local)
 // vertices; the first vertex seeds all six. All zero for a shape whose

@@ -1,22 +1,10 @@
 // The arithmetic of the rotate-move-scale panel, kept apart from its screen
 // so that the rules can be checked alone. Wrap-around and bounds are the
 // program's own (360 + 1 gives 0, but 359 + 1 gives 360).
-#include <cmath>
-#include <limits>
-
 #include "tools/rms_panel.h"
+#include "tools/value_rules.h"
 
 namespace tools {
-namespace {
-
-// Rotations are 16-bit; a sum that leaves that range (only with huge typed
-// increments) is brought back modulo 360 instead of wrapping at random.
-int16_t to_rotation(int value) {
-  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) value %= 360;
-  return static_cast<int16_t>(value);
-}
-
-}  // namespace
 
 Transform transform_of(const model::Shape& s) {
   return {s.rotation_x, s.rotation_y,    s.rotation_z,    s.scale_x,      s.scale_y,
@@ -51,10 +39,9 @@ float bounded_scale(float value) { return value <= MIN_SCALE ? MIN_SCALE : value
 
 float scale_step_for(float scale_x, float hx, float scale_increment, float previous) {
   // A shape without extent along x gives no step to compute.
-  if (hx == 0.0f) return previous;
-  float step = scale_x / hx * scale_increment;
-  if (!std::isfinite(step)) return previous;
-  return step == 0.0f ? MIN_SCALE : step;
+  const std::optional<float> step = scale_step_along(scale_x, hx, scale_increment);
+  if (!step) return previous;
+  return *step == 0.0f ? MIN_SCALE : *step;
 }
 
 std::array<float, 6> shape_local_bounds(const model::Scene& scene, int shape) {

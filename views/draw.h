@@ -9,14 +9,12 @@
 #include <cstdio>
 
 #include "model/scene.h"
-#include "shell/icon_table.h"
-#include "views/transform.h"
-
-namespace shell {
-struct Modeller;
-}
+#include "ui/icon_table.h"
+#include "views/projection.h"
 
 namespace views {
+
+struct Workspace;
 
 enum DrawMode {
   DRAW_LINES = 0,      // draw
@@ -28,27 +26,27 @@ enum DrawMode {
 // `shape`. `first` starts the accumulator at this triangle (mode 1). With an
 // export file the transformed triangle is also written as one line of twelve
 // "%.5f" numbers.
-void draw_triangle(shell::Modeller& m, unsigned t, const model::Triangle& triangle, int shape, bool first,
-                   DrawMode mode, std::FILE* export_file);
+void draw_triangle(Workspace& m, unsigned t, const model::Triangle& triangle, int shape, bool first, DrawMode mode,
+                   std::FILE* export_file);
 
 // Every triangle of the shape; draw_shape also stores the accumulated box as the
 // shape's bbox, draw_shape_plain leaves the bbox alone.
-void draw_shape(shell::Modeller& m, const shell::IconButton& area, int shape);
-void draw_shape_plain(shell::Modeller& m, const shell::IconButton& area, int shape);
+void draw_shape(Workspace& m, const ui::IconButton& area, int shape);
+void draw_shape_plain(Workspace& m, const ui::IconButton& area, int shape);
 
 // Every shape in the current view, from the fast-draw cache where it may; with
 // an export file every drawn triangle is also written (the cache is not used).
-void draw_scene(shell::Modeller& m, const shell::IconButton& area, std::FILE* export_file);
+void draw_scene(Workspace& m, const ui::IconButton& area, std::FILE* export_file);
 
-void draw_grid(shell::Modeller& m, const shell::IconButton& area);
+void draw_grid(Workspace& m, const ui::IconButton& area);
 
 // The shape's bbox as an exclusive-or box with a cross and a corner handle.
 // Slot 0 draws the drag box kept in slot 0's bbox.
-void toggle_selection_marker(shell::Modeller& m, const shell::IconButton& area, int shape);
+void toggle_selection_marker(Workspace& m, const ui::IconButton& area, int shape);
 
 // The box min..max, transformed like a shape in the active shape's order,
 // drawn as twelve exclusive-or edges in the current view.
-void draw_box_preview(shell::Modeller& m, Point3 min_corner, Point3 max_corner, int rotation_x, int rotation_y,
-                      int rotation_z, Point3 scale, Point3 translation);
+void draw_box_preview(Workspace& m, model::Point3 min_corner, model::Point3 max_corner, int rotation_x, int rotation_y,
+                      int rotation_z, model::Point3 scale, model::Point3 translation);
 
 }  // namespace views

@@ -8,12 +8,13 @@
 // shape table, a triangle range beyond the store) draw nothing rather than
 // read outside the tables.
 #include "model/scene.h"
+#include "model/shape_status.h"
 #include "platform/mouse.h"
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
-#include "shell/status_line.h"
+#include "ui/pointer_guard.h"
+#include "ui/status_line.h"
 #include "views/draw.h"
 #include "views/screen_int.h"
+#include "views/workspace.h"
 
 namespace views {
 
@@ -28,22 +29,22 @@ unsigned drawable_end(const model::Scene& scene, const model::Shape& s) {
   return end < scene.triangle_capacity() ? end : scene.triangle_capacity();
 }
 
-unsigned display_step(const shell::Modeller& m) {
-  return m.shell.group_shape_step < 1 ? 1u : static_cast<unsigned>(m.shell.group_shape_step);
+unsigned display_step(const Workspace& m) {
+  return m.view.group_shape_step < 1 ? 1u : static_cast<unsigned>(m.view.group_shape_step);
 }
 
 void reduce_angles(model::Shape& s) {
-  s.rotation_x = static_cast<int16_t>(reduce_angle(s.rotation_x));
-  s.rotation_y = static_cast<int16_t>(reduce_angle(s.rotation_y));
-  s.rotation_z = static_cast<int16_t>(reduce_angle(s.rotation_z));
+  s.rotation_x = static_cast<int16_t>(model::reduce_angle(s.rotation_x));
+  s.rotation_y = static_cast<int16_t>(model::reduce_angle(s.rotation_y));
+  s.rotation_z = static_cast<int16_t>(model::reduce_angle(s.rotation_z));
 }
 
-void draw_shape_in_mode(shell::Modeller& m, const shell::IconButton& area, int shape, DrawMode mode) {
+void draw_shape_in_mode(Workspace& m, const ui::IconButton& area, int shape, DrawMode mode) {
   model::Scene& scene = m.scene;
   if (shape < 0 || shape >= model::SHAPE_TABLE_SIZE) return;
   model::Shape& s = scene.shapes[static_cast<std::size_t>(shape)];
   {
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     m.vga.set_clip(area.x1, area.y1, area.x2, area.y2);
     reduce_angles(s);
     const unsigned end = drawable_end(scene, s);
@@ -56,7 +57,7 @@ void draw_shape_in_mode(shell::Modeller& m, const shell::IconButton& area, int s
 }
 
 // The dashed square of one scene unit about the origin that marks a group view.
-void draw_group_square(shell::Modeller& m) {
+void draw_group_square(Workspace& m) {
   platform::Vga& vga = m.vga;
   const float ox = m.view.screen_origin_x, oy = m.view.screen_origin_y, half = 0.5f * m.scene.zoom;
   const int left = to_screen_int(ox - half), right = to_screen_int(ox + half);
@@ -73,7 +74,7 @@ void draw_group_square(shell::Modeller& m) {
 
 // The instance's own marker mesh, then every member of the group it shows,
 // transformed by the member and then by the instance.
-void draw_group_instance(shell::Modeller& m, int instance, std::FILE* export_file) {
+void draw_group_instance(Workspace& m, int instance, std::FILE* export_file) {
   model::Scene& scene = m.scene;
   const model::Shape& s = scene.shapes[static_cast<std::size_t>(instance)];
   const int16_t fastdraw = scene.fastdraw_enabled;
@@ -101,7 +102,7 @@ void draw_group_instance(shell::Modeller& m, int instance, std::FILE* export_fil
   scene.fastdraw_enabled = fastdraw;
 }
 
-void draw_from_cache(shell::Modeller& m, const model::Shape& s) {
+void draw_from_cache(Workspace& m, const model::Shape& s) {
   model::Scene& scene = m.scene;
   platform::Vga& vga = m.vga;
   vga.set_colour(s.colour_index);
@@ -121,7 +122,7 @@ void draw_from_cache(shell::Modeller& m, const model::Shape& s) {
   }
 }
 
-void draw_camera_line(shell::Modeller& m) {
+void draw_camera_line(Workspace& m) {
   const model::Scene& scene = m.scene;
   const model::Shape& camera = scene.shapes[scene.camera_shape % model::SHAPE_TABLE_SIZE];
   const model::Shape& lookat = scene.shapes[scene.lookat_shape % model::SHAPE_TABLE_SIZE];
@@ -135,22 +136,22 @@ void draw_camera_line(shell::Modeller& m) {
 
 }  // namespace
 
-void draw_shape(shell::Modeller& m, const shell::IconButton& area, int shape) {
+void draw_shape(Workspace& m, const ui::IconButton& area, int shape) {
   draw_shape_in_mode(m, area, shape, DRAW_AND_BOUND);
 }
 
-void draw_shape_plain(shell::Modeller& m, const shell::IconButton& area, int shape) {
+void draw_shape_plain(Workspace& m, const ui::IconButton& area, int shape) {
   draw_shape_in_mode(m, area, shape, DRAW_LINES);
 }
 
-void draw_scene(shell::Modeller& m, const shell::IconButton& area, std::FILE* export_file) {
+void draw_scene(Workspace& m, const ui::IconButton& area, std::FILE* export_file) {
   model::Scene& scene = m.scene;
   platform::Vga& vga = m.vga;
   {
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     // The camera view moves its window to the screen's corner and keeps the
     // status line for its own use.
-    if (area.x1 != 0) shell::show_status(m, export_file != nullptr ? "Save TXT ..." : "Draw ...");
+    if (area.x1 != 0) ui::show_status(m, export_file != nullptr ? "Save TXT ..." : "Draw ...");
     select_view_area(m, m.view.view_mode);
     draw_grid(m, area);
     vga.set_clip(area.x1, area.y1, area.x2, area.y2);
@@ -158,7 +159,7 @@ void draw_scene(shell::Modeller& m, const shell::IconButton& area, std::FILE* ex
 
     for (int shape = 1; shape <= scene.shape_count && shape < model::SHAPE_TABLE_SIZE; ++shape) {
       model::Shape& s = scene.shapes[static_cast<std::size_t>(shape)];
-      if (m.shell.group_filter && s.group != scene.current_group) continue;
+      if (m.view.group_filter && s.group != scene.current_group) continue;
       if (m.view.camera_view && (shape == scene.camera_shape || shape == scene.lookat_shape)) continue;
       reduce_angles(s);
       // A hidden group instance is skipped like every other hidden shape: the
@@ -186,7 +187,7 @@ void draw_scene(shell::Modeller& m, const shell::IconButton& area, std::FILE* ex
 
     vga.set_clip(0, 0, 639, 479);
     m.mouse.set_pointer_shape(platform::POINTER_CROSSHAIR);
-    if (area.x1 != 0) shell::show_shape_status(m);
+    if (area.x1 != 0) model::show_shape_status(m, m.scene);
   }
 }
 

@@ -9,27 +9,27 @@
 // the upper half of the store, so once the triangles in use reach into it the
 // fast drawing is switched off instead of overwriting them.
 #include "model/scene.h"
-#include "shell/modeller.h"
-#include "shell/status_line.h"
+#include "ui/status_line.h"
 #include "views/draw.h"
 #include "views/screen_int.h"
+#include "views/workspace.h"
 
 namespace views {
 
 namespace {
 
-Point3 into_camera_space(const shell::Modeller& m, Point3 p) {
+model::Point3 into_camera_space(const Workspace& m, model::Point3 p) {
   const model::Shape& camera = m.scene.shapes[m.scene.camera_shape % model::SHAPE_TABLE_SIZE];
   p = {p.x - camera.translation_x, p.y - camera.translation_y, p.z - camera.translation_z};
-  p = rotate_point(p, 0, m.view.camera_angle_y, 0);
-  return rotate_point(p, m.view.camera_angle_x, 0, 0);
+  p = model::rotate_point(p, 0, m.view.camera_angle_y, 0);
+  return model::rotate_point(p, m.view.camera_angle_x, 0, 0);
 }
 
-void store_in_cache(shell::Modeller& m, unsigned t, const float (&sx)[3], const float (&sy)[3]) {
+void store_in_cache(Workspace& m, unsigned t, const float (&sx)[3], const float (&sy)[3]) {
   model::Scene& scene = m.scene;
   const unsigned index = t + scene.fastdraw_threshold;
   if (index >= scene.triangle_capacity() || index < scene.triangle_count) {
-    shell::show_status(m, "Fast mode disable");
+    ui::show_status(m, "Fast mode disable");
     scene.fastdraw_enabled = 0;
     return;
   }
@@ -52,10 +52,10 @@ void store_in_cache(shell::Modeller& m, unsigned t, const float (&sx)[3], const 
   }
 }
 
-void widen_accumulator(model::Scene& scene, const Point3 (&p)[3], bool first) {
+void widen_accumulator(model::Scene& scene, const model::Point3 (&p)[3], bool first) {
   auto& box = scene.shapes[0].bbox;
   if (first) box = {p[0].x, p[0].x, p[0].y, p[0].y, p[0].z, p[0].z};
-  for (const Point3& v : p) {
+  for (const model::Point3& v : p) {
     if (v.x < box[model::X_MIN]) box[model::X_MIN] = v.x;
     if (v.x > box[model::X_MAX]) box[model::X_MAX] = v.x;
     if (v.y < box[model::Y_MIN]) box[model::Y_MIN] = v.y;
@@ -67,18 +67,19 @@ void widen_accumulator(model::Scene& scene, const Point3 (&p)[3], bool first) {
 
 }  // namespace
 
-void draw_triangle(shell::Modeller& m, unsigned t, const model::Triangle& triangle, int shape, bool first,
-                   DrawMode mode, std::FILE* export_file) {
+void draw_triangle(Workspace& m, unsigned t, const model::Triangle& triangle, int shape, bool first, DrawMode mode,
+                   std::FILE* export_file) {
   model::Scene& scene = m.scene;
   platform::Vga& vga = m.vga;
-  const shell::IconButton& area = m.icons.view_area();
+  const ui::IconButton& area = m.icons.view_area();
   vga.set_clip(area.x1, area.y1, area.x2, area.y2);
 
   // A copy: the triangle may be the scratch triangle that mode 2 fills.
   const model::Triangle local = triangle;
   const model::Shape& s = scene.shapes[static_cast<std::size_t>(shape) % model::SHAPE_TABLE_SIZE];
-  Point3 world[3];
-  for (int k = 0; k < 3; ++k) world[k] = transform_vertex(s, {local.v[3 * k], local.v[3 * k + 1], local.v[3 * k + 2]});
+  model::Point3 world[3];
+  for (int k = 0; k < 3; ++k)
+    world[k] = model::transform_vertex(s, {local.v[3 * k], local.v[3 * k + 1], local.v[3 * k + 2]});
 
   if (mode == TRANSFORM_ONLY) {
     auto& out = scene.store.scratch_triangle.v;
@@ -86,11 +87,11 @@ void draw_triangle(shell::Modeller& m, unsigned t, const model::Triangle& triang
     return;
   }
 
-  Point3 seen[3] = {world[0], world[1], world[2]};
+  model::Point3 seen[3] = {world[0], world[1], world[2]};
   int visible = 0;
   if (m.view.camera_view) {
-    for (Point3& p : seen) {
-      const Point3 c = into_camera_space(m, p);
+    for (model::Point3& p : seen) {
+      const model::Point3 c = into_camera_space(m, p);
       float x = 0, y = 0;
       if (project_perspective(c, x, y)) ++visible;
       p = {x, y, c.z};

@@ -6,10 +6,10 @@
 // corner handle. Both exclusive-or drawings restore the screen when drawn a
 // second time with the same values.
 #include "model/scene.h"
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
+#include "ui/pointer_guard.h"
 #include "views/draw.h"
 #include "views/screen_int.h"
+#include "views/workspace.h"
 #include "views/xor_segment.h"
 
 namespace views {
@@ -20,11 +20,11 @@ constexpr int GRID_SPACING = 10;
 
 }  // namespace
 
-void draw_grid(shell::Modeller& m, const shell::IconButton& area) {
-  if (!m.shell.grid_shown || m.view.three_view) return;
+void draw_grid(Workspace& m, const ui::IconButton& area) {
+  if (!m.view.grid_shown || m.view.three_view) return;
   platform::Vga& vga = m.vga;
   {
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     vga.set_clip(area.x1, area.y1, area.x2, area.y2);
     const int cx = area.x1 + (area.x2 - area.x1) / 2;
     const int cy = area.y1 + (area.y2 - area.y1) / 2;
@@ -47,13 +47,13 @@ void draw_grid(shell::Modeller& m, const shell::IconButton& area) {
   vga.set_clip(0, 0, 639, 479);
 }
 
-void toggle_selection_marker(shell::Modeller& m, const shell::IconButton& area, int shape) {
+void toggle_selection_marker(Workspace& m, const ui::IconButton& area, int shape) {
   const model::Scene& scene = m.scene;
   if (m.view.oblique_view || scene.shape_count == 0 || scene.active_shape == 0) return;
   if (shape < 0 || shape >= model::SHAPE_TABLE_SIZE) return;
   m.vga.set_clip(area.x1, area.y1, area.x2, area.y2);
   {
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     const auto& box = scene.shapes[static_cast<std::size_t>(shape)].bbox;
     // (a, b): the view's horizontal and vertical axes.
     int a = model::X_MIN, b = model::Y_MIN;
@@ -80,29 +80,29 @@ void toggle_selection_marker(shell::Modeller& m, const shell::IconButton& area, 
   m.vga.set_clip(0, 0, 639, 479);
 }
 
-void draw_box_preview(shell::Modeller& m, Point3 min_corner, Point3 max_corner, int rotation_x, int rotation_y,
-                      int rotation_z, Point3 scale, Point3 translation) {
+void draw_box_preview(Workspace& m, model::Point3 min_corner, model::Point3 max_corner, int rotation_x, int rotation_y,
+                      int rotation_z, model::Point3 scale, model::Point3 translation) {
   const model::Shape& active = m.scene.shapes[m.scene.active_shape % model::SHAPE_TABLE_SIZE];
   int sx[8], sy[8];
   for (int i = 0; i < 8; ++i) {
-    Point3 p{(i & 1) ? max_corner.x : min_corner.x, (i & 2) ? max_corner.y : min_corner.y,
-             (i & 4) ? max_corner.z : min_corner.z};
+    model::Point3 p{(i & 1) ? max_corner.x : min_corner.x, (i & 2) ? max_corner.y : min_corner.y,
+                    (i & 4) ? max_corner.z : min_corner.z};
     p = {p.x * scale.x, p.y * scale.y, p.z * scale.z};
     if (active.orbital == 0) {
-      p = rotate_point(p, rotation_x, rotation_y, rotation_z);
+      p = model::rotate_point(p, rotation_x, rotation_y, rotation_z);
       p = {p.x + translation.x, p.y + translation.y, p.z + translation.z};
     } else {
       p = {p.x + translation.x, p.y + translation.y, p.z + translation.z};
-      p = rotate_point(p, rotation_x, rotation_y, rotation_z);
+      p = model::rotate_point(p, rotation_x, rotation_y, rotation_z);
     }
     float fx = 0, fy = 0;
     project_vertex(m, p, fx, fy);
     sx[i] = to_screen_int(fx), sy[i] = to_screen_int(fy);
   }
-  const shell::IconButton& area = m.icons.view_area();
+  const ui::IconButton& area = m.icons.view_area();
   m.vga.set_clip(area.x1, area.y1, area.x2, area.y2);
   {
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     // The twelve edges join the corners that differ in one axis.
     for (int i = 0; i < 8; ++i)
       for (int bit = 1; bit < 8; bit <<= 1)

@@ -7,28 +7,26 @@
 #include <cstdio>
 
 #include "model/scene.h"
-#include "shell/buttons.h"
-#include "shell/modeller.h"
-#include "shell/pointer_guard.h"
-#include "shell/status_line.h"
+#include "ui/buttons.h"
+#include "ui/pointer_guard.h"
+#include "ui/status_line.h"
 #include "views/draw.h"
+#include "views/projection.h"
 #include "views/shape_label.h"
-#include "views/transform.h"
+#include "views/workspace.h"
 
 namespace views {
 namespace {
 
-using shell::Modeller;
-
 // The bbox indices of the minimum on the view's horizontal and vertical axes.
-int horizontal_axis(const Modeller& m) { return m.view.view_mode == VIEW_ZY ? model::Z_MIN : model::X_MIN; }
-int vertical_axis(const Modeller& m) { return m.view.view_mode == VIEW_XZ ? model::Z_MIN : model::Y_MIN; }
+int horizontal_axis(const Workspace& m) { return m.view.view_mode == VIEW_ZY ? model::Z_MIN : model::X_MIN; }
+int vertical_axis(const Workspace& m) { return m.view.view_mode == VIEW_XZ ? model::Z_MIN : model::Y_MIN; }
 
-std::array<float, 6>& drag_box(Modeller& m) { return m.scene.shapes[0].bbox; }
+std::array<float, 6>& drag_box(Workspace& m) { return m.scene.shapes[0].bbox; }
 
-const shell::IconButton& area(const Modeller& m) { return m.icons[shell::SLOT_VIEW_AREA]; }
+const ui::IconButton& area(const Workspace& m) { return m.icons[ui::SLOT_VIEW_AREA]; }
 
-void toggle_drag_box(Modeller& m) { toggle_selection_marker(m, area(m), 0); }
+void toggle_drag_box(Workspace& m) { toggle_selection_marker(m, area(m), 0); }
 
 // A scene value to a pointer position, kept inside what a mouse can reach.
 int to_pointer(float value) {
@@ -38,7 +36,7 @@ int to_pointer(float value) {
 }
 
 // Puts the pointer on the screen point of the box's top-left corner.
-void pointer_to_corner(Modeller& m, const std::array<float, 6>& box) {
+void pointer_to_corner(Workspace& m, const std::array<float, 6>& box) {
   int h = horizontal_axis(m), v = vertical_axis(m);
   float x = box[static_cast<std::size_t>(h)] * m.scene.zoom + m.view.screen_origin_x;
   float y = m.view.screen_origin_y - box[static_cast<std::size_t>(v + 1)] * m.scene.zoom;
@@ -49,8 +47,8 @@ void pointer_to_corner(Modeller& m, const std::array<float, 6>& box) {
 // at row 28, column 15 shows it as it was, `place` gives it its new place
 // from the pointer in scene units, and it goes back on.
 template <typename Place>
-void redraw_drag_box(Modeller& m, int px, int py, const char* readout, Place place) {
-  shell::PointerHidden hidden(m.mouse);
+void redraw_drag_box(Workspace& m, int px, int py, const char* readout, Place place) {
+  ui::PointerHidden hidden(m.mouse);
   toggle_drag_box(m);
   m.vga.set_text_position(28, 15);
   m.vga.out_text(readout);
@@ -62,7 +60,7 @@ void redraw_drag_box(Modeller& m, int px, int py, const char* readout, Place pla
 struct PointerEvents {
   int x, y, b;
   PointerEvents(int x, int y, int b) : x(x), y(y), b(b) {}
-  void next(Modeller& m) {
+  void next(Workspace& m) {
     int nx, ny, nb;
     do m.mouse.read(nx, ny, nb);
     while (nx == x && ny == y && nb == b);
@@ -74,25 +72,25 @@ struct PointerEvents {
 
 }  // namespace
 
-bool strictly_inside(const shell::IconButton& a, int x, int y) { return x > a.x1 && x < a.x2 && y > a.y1 && y < a.y2; }
+bool strictly_inside(const ui::IconButton& a, int x, int y) { return x > a.x1 && x < a.x2 && y > a.y1 && y < a.y2; }
 
 bool has_rotation(const model::Shape& s) { return s.rotation_x != 0 || s.rotation_y != 0 || s.rotation_z != 0; }
 
-void wait_buttons_released(Modeller& m) {
+void wait_buttons_released(Workspace& m) {
   int x, y, b;
   do m.mouse.read(x, y, b);
   while (b != 0);
 }
 
-float screen_to_u(const Modeller& m, int px) {
+float screen_to_u(const Workspace& m, int px) {
   return (static_cast<float>(px) - m.view.screen_origin_x) / m.scene.zoom;
 }
-float screen_to_v(const Modeller& m, int py) {
+float screen_to_v(const Workspace& m, int py) {
   return (m.view.screen_origin_y - static_cast<float>(py)) / m.scene.zoom;
 }
 
-void pick_shape(Modeller& m, int px, int py) {
-  shell::show_status(m, "Search selected shape ..");
+void pick_shape(Workspace& m, int px, int py) {
+  ui::show_status(m, "Search selected shape ..");
   float u = screen_to_u(m, px), v = screen_to_v(m, py);
   std::size_t h = static_cast<std::size_t>(horizontal_axis(m)), w = static_cast<std::size_t>(vertical_axis(m));
   model::Scene& scene = m.scene;
@@ -100,27 +98,27 @@ void pick_shape(Modeller& m, int px, int py) {
     const model::Shape& shape = scene.shapes[static_cast<std::size_t>(s)];
     const auto& box = shape.bbox;
     bool hit = box[h] < u && u < box[h + 1] && box[w] < v && v < box[w + 1];
-    if (!hit || (m.shell.group_filter && shape.group != scene.current_group)) continue;
+    if (!hit || (m.view.group_filter && shape.group != scene.current_group)) continue;
     toggle_selection_marker(m, area(m), scene.active_shape);
     scene.active_shape = static_cast<uint16_t>(s);
     // Deliberate: only the XY view gives the label the shape's colour; in
     // the other views the label keeps the colour it had.
-    int colour = m.view.view_mode == VIEW_XY ? shape.colour_index : m.icons[shell::SLOT_SHAPE_LABEL].colour;
+    int colour = m.view.view_mode == VIEW_XY ? shape.colour_index : m.icons[ui::SLOT_SHAPE_LABEL].colour;
     show_label(m, shape.name, colour);
     toggle_selection_marker(m, area(m), scene.active_shape);
     return;
   }
 }
 
-void move_shape_by_drag(Modeller& m, int px, int py, int buttons) {
+void move_shape_by_drag(Workspace& m, int px, int py, int buttons) {
   model::Shape& shape = m.scene.shapes[m.scene.active_shape];
-  shell::draw_button(m, m.icons[shell::SLOT_ARM_MOVE], shell::BUTTON_PRESSED);
+  ui::draw_button(m, m.icons[ui::SLOT_ARM_MOVE], ui::BUTTON_PRESSED);
   if (has_rotation(shape) && shape.orbital == model::ORBITAL) {
-    shell::show_status(m, "Move not authorized with Orbital rotation (Press a key)");
-    shell::wait_acknowledge(m);
+    ui::show_status(m, "Move not authorized with Orbital rotation (Press a key)");
+    ui::wait_acknowledge(m);
   } else if (m.scene.active_shape != 0 && strictly_inside(area(m), px, py)) {
     // Slot 0 is no shape: with nothing active there is nothing to move.
-    m.shell.move_armed = false;
+    m.view.move_armed = false;
     auto& box = drag_box(m);
     box = shape.bbox;
     m.mouse.set_pointer_shape(platform::POINTER_MOVE);
@@ -159,17 +157,17 @@ void move_shape_by_drag(Modeller& m, int px, int py, int buttons) {
             break;
         }
         draw_shape(m, area(m), m.scene.active_shape);
-        m.shell.redraw_pending = true;
+        m.view.redraw_pending = true;
       } else {
-        shell::show_status(m, "Prob in rectangle XY or division by 0");
+        ui::show_status(m, "Prob in rectangle XY or division by 0");
       }
     }
   }
-  shell::draw_button(m, m.icons[shell::SLOT_ARM_MOVE], shell::BUTTON_RAISED);
+  ui::draw_button(m, m.icons[ui::SLOT_ARM_MOVE], ui::BUTTON_RAISED);
   wait_buttons_released(m);
 }
 
-void scale_by_rectangle(Modeller& m) {
+void scale_by_rectangle(Workspace& m) {
   if (m.scene.active_shape == 0) return;  // slot 0 is no shape
   model::Shape& shape = m.scene.shapes[m.scene.active_shape];
   const auto& sb = shape.bbox;
@@ -205,7 +203,7 @@ void scale_by_rectangle(Modeller& m) {
     if (pointer.b != 2) continue;
     scaling = false;
     if (sb[model::X_MAX] == sb[model::X_MIN] || sb[model::Y_MAX] == sb[model::Y_MIN]) {
-      shell::show_status(m, "Prob in rectangle or division by 0");
+      ui::show_status(m, "Prob in rectangle or division by 0");
       continue;
     }
     // An axis along which the shape has no extent keeps its scale; this
@@ -227,17 +225,17 @@ void scale_by_rectangle(Modeller& m) {
     shape.scale_z *= f[2];
     draw_shape(m, area(m), m.scene.active_shape);
   }
-  if (m.view.three_view) m.shell.redraw_pending = true;
+  if (m.view.three_view) m.view.redraw_pending = true;
 }
 
-int zoom_to_rectangle(Modeller& m) {
-  shell::clear_status_line(m);
+int zoom_to_rectangle(Workspace& m) {
+  ui::clear_status_line(m);
   m.vga.set_text_position(28, 15);
   m.vga.out_text("Press Left mouse button for select area Right to zoom");
   int x, y, b;
   m.mouse.read(x, y, b);
   int corner_x = x, corner_y = y;
-  const shell::IconButton& a = area(m);
+  const ui::IconButton& a = area(m);
   float w0 = static_cast<float>(a.x1 - a.x2) * m.scene.zoom;
   wait_buttons_released(m);
   m.mouse.read(x, y, b);
@@ -263,7 +261,7 @@ int zoom_to_rectangle(Modeller& m) {
     } else {
       corner_just_set = false;
     }
-    shell::PointerHidden hidden(m.mouse);
+    ui::PointerHidden hidden(m.mouse);
     if (was_shown) toggle_drag_box(m);
     box[h] = screen_to_u(m, corner_x);
     box[v + 1] = screen_to_v(m, corner_y);

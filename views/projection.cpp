@@ -6,10 +6,11 @@
 // opposite sign of the z pan, the camera angles' clamps, replacements of exact
 // zeros and rounding. Guarded: angles derived from non-finite positions never
 // reach an undefined float-to-int conversion.
+#include "views/projection.h"
+
 #include <cmath>
 
-#include "shell/modeller.h"
-#include "views/transform.h"
+#include "views/workspace.h"
 
 namespace views {
 
@@ -38,12 +39,12 @@ float clamp_cosine(float c) {
 
 }  // namespace
 
-void select_view_area(shell::Modeller& m, int view_mode) {
-  int slot = shell::SLOT_SINGLE_WINDOW;
-  if (m.view.three_view && view_mode >= VIEW_XY && view_mode <= VIEW_ZY) slot = shell::SLOT_SINGLE_WINDOW + view_mode;
+void select_view_area(Workspace& m, int view_mode) {
+  int slot = ui::SLOT_SINGLE_WINDOW;
+  if (m.view.three_view && view_mode >= VIEW_XY && view_mode <= VIEW_ZY) slot = ui::SLOT_SINGLE_WINDOW + view_mode;
   m.icons.view_area_slot = slot;
 
-  const shell::IconButton& area = m.icons.view_area();
+  const ui::IconButton& area = m.icons.view_area();
   const int cx = area.x1 + (area.x2 - area.x1) / 2;
   const int cy = area.y1 + (area.y2 - area.y1) / 2;
   const float k = m.scene.zoom;
@@ -69,7 +70,7 @@ void select_view_area(shell::Modeller& m, int view_mode) {
   m.view.screen_origin_y = oy;
 }
 
-void project_vertex(const shell::Modeller& m, Point3 p, float& sx, float& sy) {
+void project_vertex(const Workspace& m, model::Point3 p, float& sx, float& sy) {
   const float ox = m.view.screen_origin_x, oy = m.view.screen_origin_y, k = m.scene.zoom;
   switch (m.view.view_mode) {
     case VIEW_XZ:
@@ -92,7 +93,7 @@ void project_vertex(const shell::Modeller& m, Point3 p, float& sx, float& sy) {
   }
 }
 
-bool project_perspective(Point3 p, float& x, float& y) {
+bool project_perspective(model::Point3 p, float& x, float& y) {
   int conditions = 0;
   if (p.z >= p.y) ++conditions;
   if (p.z + p.y >= 0.0f) ++conditions;
@@ -109,7 +110,7 @@ bool project_perspective(Point3 p, float& x, float& y) {
   return false;
 }
 
-void compute_camera_angles(Point3 camera, Point3 lookat, int16_t& angle_x, int16_t& angle_y) {
+void compute_camera_angles(model::Point3 camera, model::Point3 lookat, int16_t& angle_x, int16_t& angle_y) {
   float dx = camera.x - lookat.x, dy = camera.y - lookat.y, dz = camera.z - lookat.z;
   float sum = dx * dx + dy * dy + dz * dz;
   if (sum == 0.0f) sum = 0.000001f;

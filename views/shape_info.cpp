@@ -2,31 +2,31 @@
 // is drawn over a saved rectangle and leaves the screen as it found it.
 #include <string>
 
+#include "model/extent.h"
 #include "model/scene.h"
-#include "pov/extent.h"
-#include "shell/modeller.h"
-#include "shell/pictures.h"
-#include "shell/pointer_guard.h"
-#include "shell/status_line.h"
+#include "ui/pictures.h"
+#include "ui/pointer_guard.h"
+#include "ui/status_line.h"
 #include "views/picking.h"
 #include "views/shape_label.h"
+#include "views/workspace.h"
 
 namespace views {
 
-void show_shape_info(shell::Modeller& m) {
+void show_shape_info(Workspace& m) {
   model::Scene& scene = m.scene;
   int slot = scene.active_shape;
   model::Shape& shape = scene.shapes[static_cast<std::size_t>(slot)];
   bool saved;
   {
-    shell::PointerHidden hidden(m.mouse);
-    saved = shell::save_screen_rectangle(m, 68, 265, 400, 434);
+    ui::PointerHidden hidden(m.mouse);
+    saved = ui::save_screen_rectangle(m, 68, 265, 400, 434);
     m.vga.set_colour(0);
     m.vga.rectangle(platform::Fill::Interior, 68, 265, 400, 424);
     m.vga.set_colour(14);
     m.vga.rectangle(platform::Fill::Border, 68, 265, 400, 424);
   }
-  pov::ShapeExtent extent = pov::compute_shape_extent(m, slot);
+  model::ShapeExtent extent = model::measure_shape_extent(m, scene, slot);
   int used = shape.end_triangle - shape.first_triangle + (shape.first_triangle == 0 ? 1 : 0);
   // A group number from a damaged file must not reach past the table.
   const char* group_name = shape.group >= 0 && shape.group < model::MAX_GROUPS
@@ -52,22 +52,22 @@ void show_shape_info(shell::Modeller& m) {
   line("Nb of triangle used : %i", used);
   line("Shape in Groupe <%i> %s", shape.group, group_name);
 
-  shell::clear_status_line(m);
+  ui::clear_status_line(m);
   if (shape.kind == model::SHAPE_EXTRA) {
-    shell::show_status(m, "Extra POV primitive, Shape name : %s (Press a Key)", shape.name);
-    shell::wait_key(m);
+    ui::show_status(m, "Extra POV primitive, Shape name : %s (Press a Key)", shape.name);
+    ui::wait_key(m);
   } else {
-    shell::show_status(m, "Input the new shape name or ESC : ");
+    ui::show_status(m, "Input the new shape name or ESC : ");
     std::string name = shape.name;
-    shell::input_line(m, 28, 50, 7, 3, name);
+    ui::input_line(m, 28, 50, 7, 3, name);
     if (name != "No") model::set_text(shape.name, name.c_str());
   }
   // The label takes the name only: in the XZ and ZY views it may wear
   // another colour than the shape's, which picking leaves it.
-  show_label(m, shape.name, m.icons[shell::SLOT_SHAPE_LABEL].colour);
+  show_label(m, shape.name, m.icons[ui::SLOT_SHAPE_LABEL].colour);
   if (saved) {
-    shell::PointerHidden hidden(m.mouse);
-    shell::restore_screen_rectangle(m, 68, 265);
+    ui::PointerHidden hidden(m.mouse);
+    ui::restore_screen_rectangle(m, 68, 265);
   }
 }
 

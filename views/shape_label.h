@@ -2,18 +2,16 @@
 // the shape's screen colour.
 #pragma once
 
-namespace shell {
-struct Modeller;
-}
-
 namespace views {
+
+struct Workspace;
 
 // Gives button 94 the name (its first 8 characters) and the colour, and draws
 // it raised.
-void show_label(shell::Modeller& m, const char* name, int colour);
+void show_label(Workspace& m, const char* name, int colour);
 // The slot's name in the slot's colour_index.
-void show_shape_label(shell::Modeller& m, int slot);
+void show_shape_label(Workspace& m, int slot);
 // The same for the active shape ("update the label").
-void update_shape_label(shell::Modeller& m);
+void update_shape_label(Workspace& m);
 
 }  // namespace views

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "shell/xor_line.h"
+#include "ui/xor_line.h"
+#include "views/workspace.h"
 
 namespace views {
 
@@ -40,15 +41,15 @@ bool cut(double& x0, double& y0, double& x1, double& y1) {
 
 }  // namespace
 
-void xor_segment(shell::Modeller& m, int x0, int y0, int x1, int y1) {
+void xor_segment(Workspace& m, int x0, int y0, int x1, int y1) {
   if (!inside(x0, y0) || !inside(x1, y1)) {
     double ax = x0, ay = y0, bx = x1, by = y1;
     if (!cut(ax, ay, bx, by)) return;
     x0 = static_cast<int>(std::lround(ax)), y0 = static_cast<int>(std::lround(ay));
     x1 = static_cast<int>(std::lround(bx)), y1 = static_cast<int>(std::lround(by));
   }
-  shell::xor_move_to(m, x0, y0);
-  shell::xor_line_to(m, x1, y1);
+  ui::xor_move_to(m, x0, y0);
+  ui::xor_line_to(m, x1, y1);
 }
 
 }  // namespace views

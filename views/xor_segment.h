@@ -1,11 +1,9 @@
 // Exclusive-or segments for the marker and the preview.
 #pragma once
 
-namespace shell {
-struct Modeller;
-}
-
 namespace views {
+
+struct Workspace;
 
 // One exclusive-or segment from (x0, y0) to (x1, y1), drawn as the program's
 // xor_move_to then xor_line_to: the start pixel is inverted, the end pixel is
@@ -14,6 +12,6 @@ namespace views {
 // around it; on-screen pixels of horizontal and vertical segments stay the
 // same, and the same segment is always cut the same way, so drawing it twice
 // still restores the screen.
-void xor_segment(shell::Modeller& m, int x0, int y0, int x1, int y1);
+void xor_segment(Workspace& m, int x0, int y0, int x1, int y1);
 
 }  // namespace views

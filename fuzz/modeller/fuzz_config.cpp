@@ -6,6 +6,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& h = fuzzing::harness();
   h.write_file("vexa.cfg", data, size);
-  h.run([](shell::Modeller& m) { shell::read_config(m); });
+  h.run([](shell::Modeller& m) { shell::read_config(m, m.paths); });
   return 0;
 }

@@ -19,7 +19,7 @@ RULES=(
   '\bSDL_|<SDL|the machine: m.vga, m.mouse, m.keyboard (only platform/sdl talks to SDL)'
   '\b(secure_)?getenv\b|nothing: the program has no environment settings (vexa.cfg holds its paths)'
   '(std)?::(time|clock)[[:space:]]*\(|\btime[[:space:]]*\([[:space:]]*(nullptr|NULL|0|&[[:alnum:]_.]+)?[[:space:]]*\)|\bclock[[:space:]]*\([[:space:]]*\)|std::chrono|<chrono>|<ctime>|<time\.h>|the machine'"'"'s clock: m.clock.ms()'
-  '\busleep\b|\bsleep[[:space:]]*\(|sleep_for|delay_ms (shell/status_line.h), which polls the clock and lets the platform sleep'
+  '\busleep\b|\bsleep[[:space:]]*\(|sleep_for|ui::delay_ms (ui/status_line.h), which polls the clock and lets the platform sleep'
   'unistd\.h|dirent\.h|fcntl\.h|#[[:space:]]*include[[:space:]]*<sys/|platform/ (dosfs.h for files and folders, machine.h for devices)'
 )
 

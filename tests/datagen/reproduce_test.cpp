@@ -1,10 +1,12 @@
 // datagen reproduces every committed file of data/ (and docs/screen.md) byte
 // for byte: a change to a generator, or to a committed file by hand, shows
-// here with the name of every file that differs.
+// here with the name of every file that differs. The texture previews are
+// rendered only when named and checked by previews_test.cpp.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -17,6 +19,8 @@ namespace fs = std::filesystem;
 
 // Files of data/ written by hand, not by datagen.
 const std::set<std::string> HAND_WRITTEN = {"README.md"};
+
+bool rendered_preview(const std::string& name) { return std::regex_match(name, std::regex(R"(IMG/KOVA[0-9]+\.img)")); }
 
 std::set<std::string> files_under(const fs::path& root) {
   std::set<std::string> names;
@@ -57,7 +61,7 @@ TEST_F(ReproduceTest, EveryCommittedFileIsWhatDatagenMakes) {
         << "data/" << name << " differs from what datagen makes (run datagen/make_data.sh)";
   }
   for (const std::string& name : committed)
-    if (!generated.count(name) && !HAND_WRITTEN.count(name))
+    if (!generated.count(name) && !HAND_WRITTEN.count(name) && !rendered_preview(name))
       ADD_FAILURE() << "data/" << name << " is not made by datagen";
 }
 
@@ -68,9 +72,18 @@ TEST_F(ReproduceTest, ScreenPageIsWhatDatagenMakes) {
       << "docs/screen.md differs from what datagen makes (run datagen/make_data.sh)";
 }
 
-TEST_F(ReproduceTest, UnknownProductIsRefusedWithoutWriting) {
-  EXPECT_NE(run("\"" + (scratch / "out").string() + "\" no_such_product 2>/dev/null"), 0);
-  EXPECT_TRUE(!fs::exists(scratch / "out") || fs::is_empty(scratch / "out"));
+TEST_F(ReproduceTest, BadProductRequestIsRefusedWithoutWriting) {
+  const std::string past_the_list = "previews=" + std::to_string(dos_lines(data_path("vexa.tex")).size() + 1);
+  for (const std::string& request :
+       {std::string("no_such_product"), std::string("previews="), std::string("previews=0"),
+        std::string("previews=1,,2"), std::string("previews=1x"), std::string("rom_fonts=1"), past_the_list}) {
+    SCOPED_TRACE(request);
+    fs::path out = scratch / "out";
+    // A good product first: nothing at all may be written.
+    EXPECT_NE(run("\"" + out.string() + "\" lists " + request + " 2>/dev/null"), 0);
+    EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out));
+    fs::remove_all(out);
+  }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "tests/views/modeller_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 using Bytes = std::vector<int>;
@@ -78,16 +78,16 @@ TEST_F(Groups, ListOperationsByteForByte) {
     int result = 0;
     switch (c.op) {
       case Op::Append:
-        result = model::append_to_group(*m, G, static_cast<uint8_t>(c.a));
+        result = model::append_to_group(*m, m->scene, G, static_cast<uint8_t>(c.a));
         break;
       case Op::Insert:
-        result = model::insert_into_group(*m, G, c.a, static_cast<uint8_t>(c.b));
+        result = model::insert_into_group(*m, m->scene, G, c.a, static_cast<uint8_t>(c.b));
         break;
       case Op::Remove:
         model::remove_from_group(m->scene.groups[G], c.a);
         break;
       case Op::Move:
-        result = model::move_in_group(*m, G, c.a, c.b);
+        result = model::move_in_group(*m, m->scene, G, c.a, c.b);
         break;
       case Op::RemoveShape:
         model::remove_shape_from_groups(m->scene, c.a);
@@ -111,7 +111,7 @@ TEST_F(Groups, RemoveShapeRenumbersEveryGroup) {
 TEST_F(Groups, AListOf149BytesIsFull) {
   // 147 entries and the end marker: 148 bytes take one more.
   set_list(entries(147));
-  EXPECT_EQ(model::append_to_group(*m, G, 9), 1);
+  EXPECT_EQ(model::append_to_group(*m, m->scene, G, 9), 1);
   EXPECT_EQ(model::group_list_length(m->scene.groups[G]), 149);
   EXPECT_EQ(list()[147], 9);
   EXPECT_EQ(list()[148], 215);
@@ -120,9 +120,9 @@ TEST_F(Groups, AListOf149BytesIsFull) {
     const char* name;
     int (*call)(shell::Modeller&);
   } tries[] = {
-      {"append", [](shell::Modeller& mm) { return model::append_to_group(mm, G, 9); }},
-      {"insert", [](shell::Modeller& mm) { return model::insert_into_group(mm, G, 0, 9); }},
-      {"move", [](shell::Modeller& mm) { return model::move_in_group(mm, G, 0, 3); }},
+      {"append", [](shell::Modeller& mm) { return model::append_to_group(mm, mm.scene, G, 9); }},
+      {"insert", [](shell::Modeller& mm) { return model::insert_into_group(mm, mm.scene, G, 0, 9); }},
+      {"move", [](shell::Modeller& mm) { return model::move_in_group(mm, mm.scene, G, 0, 3); }},
   };
   const Bytes full = list();
   for (const Try& t : tries) {
@@ -135,7 +135,7 @@ TEST_F(Groups, AListOf149BytesIsFull) {
 
 TEST_F(Groups, InsertBeyondTheEndSaysSo) {
   set_list({4, 215, 0});
-  EXPECT_EQ(model::insert_into_group(*m, G, 3, 9), -2);
+  EXPECT_EQ(model::insert_into_group(*m, m->scene, G, 3, 9), -2);
   EXPECT_EQ(status(), "Groupe Area error");
 }
 
@@ -147,10 +147,10 @@ TEST_F(Groups, AListWithoutItsZeroByteStaysInItsBytes) {
   model::remove_from_group(m->scene.groups[G], 0);
   EXPECT_EQ(list[148], 215);
   EXPECT_EQ(list[149], 0);
-  EXPECT_EQ(model::append_to_group(*m, G, 9), -1);
+  EXPECT_EQ(model::append_to_group(*m, m->scene, G, 9), -1);
   model::remove_shape_from_groups(m->scene, 7);
   SUCCEED();
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

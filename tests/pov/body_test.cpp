@@ -1,13 +1,14 @@
 // The text of each shape body: opening lines, scale values, placement, the
 // torus coefficients, the pyramid's planes, inverse, the extra shape's copy.
+#include <filesystem>
 #include <string>
 
 #include "model/scene.h"
 #include "pov/pov_text.h"
 #include "pov/shape_body.h"
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
 using model::ShapeKind;
@@ -97,54 +98,54 @@ const BodyCase BODY_CASES[] = {
     {"kind_0_has_no_body", model::SHAPE_NONE, {1, 1, 1}, {0, 0, 0}, ""},
 };
 
-class BodyTest : public PovTest, public ::testing::WithParamInterface<BodyCase> {};
+class BodyTest : public ModellerTest, public ::testing::WithParamInterface<BodyCase> {};
 
 TEST_P(BodyTest, Text) {
   const BodyCase& c = GetParam();
   const int s = add(c.kind, "Shape0", c.half, c.centre);
   pov::PovText out;
-  EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_INLINE, "SCENE.ptx"), 0);
+  EXPECT_EQ(pov::write_shape_body(writer(), out, s, pov::POV_INLINE, "SCENE.ptx"), 0);
   EXPECT_EQ(out.str(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BodyTest, ::testing::ValuesIn(BODY_CASES),
                          [](const ::testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.name); });
 
-class PlacementTest : public PovTest {};
+class PlacementTest : public ModellerTest {};
 
-TEST_F(PlacementTest, RotationsGoYXZAndOrbitalShapesTranslateFirst) {
+TEST_F(PlacementTest, RotationsGoZXYAndOrbitalShapesTranslateFirst) {
   const int s = add(model::SHAPE_CUBE, "Cube0", {1, 1, 1}, {1, 2, 3});
   shape(s).rotation_x = 10, shape(s).rotation_y = 20, shape(s).rotation_z = 30;
   const std::string opening = "\n\tintersection { Cube \n\tscale < 1.00000 1.00000 1.00000>";
-  const std::string rotations = "\n\trotate < 0.0 20 0.0>\n\trotate < 10 0.0 0.0>\n\trotate < 0.0 0.0 30>";
+  const std::string rotations = "\n\trotate < 0.0 0.0 30>\n\trotate < 10 0.0 0.0>\n\trotate < 0.0 20 0.0>";
   const std::string translate = "\n\ttranslate < 1.00000 2.00000 3.00000> ";
   pov::PovText normal;
-  pov::write_shape_body(*m, normal, s, pov::POV_INLINE, "");
+  pov::write_shape_body(writer(), normal, s, pov::POV_INLINE, "");
   EXPECT_EQ(normal.str(), opening + rotations + translate + "\n\t}");
 
   shape(s).orbital = model::ORBITAL;
   pov::PovText orbital;
-  pov::write_shape_body(*m, orbital, s, pov::POV_INLINE, "");
+  pov::write_shape_body(writer(), orbital, s, pov::POV_INLINE, "");
   EXPECT_EQ(orbital.str(), opening + translate + rotations + "\n\t}");
 
   // Only the angles that are not 0 get a line.
   shape(s).orbital = 0;
   shape(s).rotation_x = 0, shape(s).rotation_z = 0;
   pov::PovText one;
-  pov::write_shape_body(*m, one, s, pov::POV_INLINE, "");
+  pov::write_shape_body(writer(), one, s, pov::POV_INLINE, "");
   EXPECT_EQ(one.str(), opening + "\n\trotate < 0.0 20 0.0>" + translate + "\n\t}");
 }
 
 TEST_F(PlacementTest, InverseStandsJustBeforeTheClosingBrace) {
   const int s = add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
   pov::PovText out;
-  pov::write_shape_body(*m, out, s, pov::POV_INLINE, "", true);
+  pov::write_shape_body(writer(), out, s, pov::POV_INLINE, "", true);
   EXPECT_EQ(out.str(),
             "\n\tquadric { Ellipsoid \n\tscale < 1.00000 1.00000 1.00000>\n\ttranslate < 0.00000 0.00000 0.00000> "
             "\n\tinverse\n\t}");
 }
 
-class InlineMeshTest : public PovTest {
+class InlineMeshTest : public ModellerTest {
  protected:
   int one_triangle() {
     model::Triangle t;
@@ -163,7 +164,7 @@ class InlineMeshTest : public PovTest {
 TEST_F(InlineMeshTest, ScaledTrianglesThenRotationAndOwnTranslation) {
   const int s = one_triangle();
   pov::PovText out;
-  pov::write_shape_body(*m, out, s, pov::POV_INLINE, "");
+  pov::write_shape_body(writer(), out, s, pov::POV_INLINE, "");
   EXPECT_EQ(out.str(), triangle + "\n\trotate < 0.0 0.0 90>\n\ttranslate < 5.00000 6.00000 7.00000>\n\t}");
   EXPECT_EQ(status().substr(0, 27), "Save object 1 triangle n\xf8 0");
 }
@@ -172,11 +173,11 @@ TEST_F(InlineMeshTest, OrbitalMeshIsTranslatedThenRotated) {
   const int s = one_triangle();
   shape(s).orbital = model::ORBITAL;
   pov::PovText out;
-  pov::write_shape_body(*m, out, s, pov::POV_INLINE, "", true);
+  pov::write_shape_body(writer(), out, s, pov::POV_INLINE, "", true);
   EXPECT_EQ(out.str(), triangle + "\n\ttranslate < 5.00000 6.00000 7.00000>\n\trotate < 0.0 0.0 90>\n\tinverse\n\t}");
 }
 
-class ExtraShapeTest : public PovTest {
+class ExtraShapeTest : public ModellerTest {
  protected:
   int extra() {
     const int s = add(model::SHAPE_EXTRA, "plane", {1, 2, 3}, {4, 5, 6});
@@ -184,7 +185,7 @@ class ExtraShapeTest : public PovTest {
   }
   std::string body(int s) {
     pov::PovText out;
-    pov::write_shape_body(*m, out, s, pov::POV_INLINE, "");
+    pov::write_shape_body(writer(), out, s, pov::POV_INLINE, "");
     return out.str();
   }
   const std::string closing = "\n\tscale < 1.00000 2.00000 3.00000>\n\ttranslate < 4.00000 5.00000 6.00000> \n\t}";
@@ -221,12 +222,48 @@ TEST_F(ExtraShapeTest, ExactlyTenThousandLinesAreNotCut) {
   EXPECT_EQ(out.size(), 1 + 20000 + closing.size());
 }
 
+TEST_F(ExtraShapeTest, AFileThatIsNoPovTextCopiesNothingAfterItsMessageAndKey) {
+  const struct {
+    const char* name;
+    std::string text;  // empty: a link to /dev/zero
+    const char* message;
+  } CASES[] = {
+      {"a line over 64 KB", "union {\n" + std::string(70000, 'x') + "\n}\n",
+       "Shape file definition : plane.sdf  error in line 2 (Press a Key)"},
+      {"NUL bytes and no line end", std::string(200000, '\0'),
+       "Shape file definition : plane.sdf  error in line 1 (Press a Key)"},
+      {"a link to /dev/zero", "", "Shape file definition : plane.sdf  open error (Press a Key)"},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder + "/plane.sdf");
+    if (c.text.empty()) {
+      if (!std::filesystem::exists("/dev/zero")) continue;
+      std::filesystem::create_symlink("/dev/zero", folder + "/plane.sdf");
+    } else {
+      write_file("plane.sdf", c.text);
+    }
+    t.backend.key(platform::KEY_ENTER);
+    EXPECT_EQ(body(extra()), "");
+    EXPECT_EQ(status(), c.message);
+    EXPECT_TRUE(t.backend.script_done());
+  }
+}
+
+TEST_F(ExtraShapeTest, TheDefinitionNameIsTheWholeBaseNameWhereOneIsKept) {
+  const int s = extra();
+  model::set_text(shape(s).name, "longlonglonglongnam");  // the name field's 19 characters
+  model::set_text(shape(s).definition_name, "longlonglonglongname1");
+  write_file("longlonglonglongname1.sdf", "sphere { 0, 1 }\n");
+  EXPECT_EQ(body(s), "\nsphere { 0, 1 }\n" + closing);
+}
+
 TEST_F(ExtraShapeTest, MissingFileWritesNothingAfterItsMessageAndKey) {
   const int s = extra();
   {
     t.backend.end_when_done = true;  // no key: the wait is reached
     pov::PovText out;
-    EXPECT_THROW(pov::write_shape_body(*m, out, s, pov::POV_INLINE, ""), platform::SessionEnded);
+    EXPECT_THROW(pov::write_shape_body(writer(), out, s, pov::POV_INLINE, ""), platform::SessionEnded);
     EXPECT_EQ(status(), "Shape file definition : plane.sdf  open error (Press a Key)");
   }
   t.backend.key(platform::KEY_ENTER);
@@ -234,4 +271,4 @@ TEST_F(ExtraShapeTest, MissingFileWritesNothingAfterItsMessageAndKey) {
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

@@ -6,9 +6,9 @@
 #include "pov/pov_text.h"
 #include "pov/scene_writer.h"
 #include "pov/shape_body.h"
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
 const std::string HEAD = "\n/*********************************/\n/*GR1*/\n#declare GR1 =  composite\n{";
@@ -32,7 +32,7 @@ std::string bound(float lo, float hi) {
   return text;
 }
 
-class GroupTest : public PovTest {
+class GroupTest : public ModellerTest {
  protected:
   int sphere() { return add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0}); }
   int cube() { return add(model::SHAPE_CUBE, "Cube0", {2, 2, 2}, {0, 0, 0}); }
@@ -148,7 +148,7 @@ TEST_F(GroupTest, SideFileMeshLeavesNoTraceAtDepthZeroAndItsCommentInAStructure)
   set_list(1, {201, c, mesh, 210});
   EXPECT_EQ(group_text(1, pov::POV_SIDE_FILE), HEAD + DIFFERENCE + "\n\t/*Cube0*/" + CUBE_2 + "\n\t/*Tria0*/" +
                                                    END_CSG + PLAIN + bound(-2.1f, 2.1f) + END_CSG_OBJECT + END);
-  EXPECT_EQ(read_file("SCENE.ptx").substr(0, 9), "Tria0 No ");
+  EXPECT_EQ(m->pov.side_records.str().substr(0, 9), "Tria0 No ");
 }
 
 TEST_F(GroupTest, InlineMeshIsBoundedByItsBoxOnlyAsAnObjectOfItsOwn) {
@@ -252,4 +252,4 @@ TEST_F(GroupTest, NamesCannotOpenOrCloseAComment) {
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

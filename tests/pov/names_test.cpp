@@ -2,12 +2,12 @@
 // the extent of a shape.
 #include <string>
 
-#include "pov/extent.h"
+#include "model/extent.h"
 #include "pov/identifiers.h"
 #include "pov/scene_writer.h"
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
 TEST(SideFileName, ReplacesTheExtensionOfTheFileName) {
@@ -56,7 +56,7 @@ TEST(GroupIdentifier, PrefixOnlyWhatPovRayCannotTake) {
   for (const Case& c : cases) EXPECT_EQ(pov::group_identifier(c.name), c.id) << c.name;
 }
 
-class SceneIdentifierTest : public PovTest {};
+class SceneIdentifierTest : public ModellerTest {};
 
 TEST_F(SceneIdentifierTest, NoTwoDeclaredGroupsShareAnIdentifier) {
   const int s = add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
@@ -85,7 +85,7 @@ TEST_F(SceneIdentifierTest, NoTwoDeclaredGroupsShareAnIdentifier) {
   EXPECT_NE(text.find("\ncomposite { \n\tGrp_my_car_2\n\tscale"), std::string::npos);
 }
 
-class ExtentTest : public PovTest {};
+class ExtentTest : public ModellerTest {};
 
 TEST_F(ExtentTest, ScaleAndTranslationButNoRotation) {
   model::Triangle t;
@@ -94,7 +94,7 @@ TEST_F(ExtentTest, ScaleAndTranslationButNoRotation) {
   shape(s).scale_x = 2, shape(s).scale_y = -1, shape(s).scale_z = 0.5f;
   shape(s).translation_x = 10, shape(s).translation_y = 20, shape(s).translation_z = 30;
   shape(s).rotation_z = 90;
-  const pov::ShapeExtent e = pov::compute_shape_extent(*m, s);
+  const pov::ShapeExtent e = pov::compute_shape_extent(writer(), s);
   // x: -2..6 + 10, y: -1..4 + 20, z: 1..3 + 30
   EXPECT_FLOAT_EQ(e.hx, 4);
   EXPECT_FLOAT_EQ(e.cx, 12);
@@ -110,7 +110,7 @@ TEST_F(ExtentTest, ShapeWithoutTrianglesIsAPointAtItsTranslation) {
   add(model::SHAPE_SPHERE, "Sphe0", {3, 3, 3}, {7, 7, 7});  // triangles before it in the store
   const int s = add_mesh("Empty", {});
   shape(s).translation_x = 1, shape(s).translation_y = -2, shape(s).translation_z = 3;
-  const pov::ShapeExtent e = pov::shape_extent(m->scene, s);
+  const pov::ShapeExtent e = model::shape_extent(m->scene, s);
   EXPECT_EQ(e.hx, 0);
   EXPECT_EQ(e.hy, 0);
   EXPECT_EQ(e.hz, 0);
@@ -122,11 +122,11 @@ TEST_F(ExtentTest, ShapeWithoutTrianglesIsAPointAtItsTranslation) {
 TEST_F(ExtentTest, RangePastTheStoreStopsAtItsEnd) {
   const int s = add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
   shape(s).end_triangle = 60000;  // as a damaged file could leave it
-  const pov::ShapeExtent e = pov::shape_extent(m->scene, s);
+  const pov::ShapeExtent e = model::shape_extent(m->scene, s);
   EXPECT_GE(e.hx, 1);
-  EXPECT_EQ(pov::shape_extent(m->scene, -1).hx, 0);
-  EXPECT_EQ(pov::shape_extent(m->scene, model::SHAPE_TABLE_SIZE).hx, 0);
+  EXPECT_EQ(model::shape_extent(m->scene, -1).hx, 0);
+  EXPECT_EQ(model::shape_extent(m->scene, model::SHAPE_TABLE_SIZE).hx, 0);
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

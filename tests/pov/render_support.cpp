@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace pov_tests {
+namespace tests {
 
 namespace {
 
@@ -58,7 +58,57 @@ Picture read_ppm(const std::string& bytes) {
   return p;
 }
 
+float turn(Point2 o, Point2 a, Point2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Andrew's monotone chain: the corners of the hull in order, each one a turn
+// to the left (turn() > 0) as the inside test of fill() expects.
+std::vector<Point2> convex_hull(std::vector<Point2> points) {
+  std::sort(points.begin(), points.end(), [](Point2 a, Point2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  std::vector<Point2> hull(2 * points.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+// The pixels whose centres lie inside the hull or on its edge.
+std::vector<bool> fill(const std::vector<Point2>& hull, int width, int height) {
+  std::vector<bool> mask(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
+  if (hull.size() < 3) return mask;
+  float x_lo = hull[0].x, x_hi = x_lo, y_lo = hull[0].y, y_hi = y_lo;
+  for (const Point2 p : hull)
+    x_lo = std::min(x_lo, p.x), x_hi = std::max(x_hi, p.x), y_lo = std::min(y_lo, p.y), y_hi = std::max(y_hi, p.y);
+  for (int y = std::max(0, static_cast<int>(y_lo) - 1); y < std::min(height, static_cast<int>(y_hi) + 2); ++y)
+    for (int x = std::max(0, static_cast<int>(x_lo) - 1); x < std::min(width, static_cast<int>(x_hi) + 2); ++x) {
+      const Point2 c{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      bool in = true;
+      for (std::size_t i = 0; in && i < hull.size(); ++i) in = turn(hull[i], hull[(i + 1) % hull.size()], c) >= -1e-3f;
+      mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = in;
+    }
+  return mask;
+}
+
 }  // namespace
+
+float outline_overlap(const Picture& picture, Rgb colour, const std::vector<Point2>& points) {
+  std::vector<Point2> pixels;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.at(x, y) == colour) pixels.push_back({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+  const std::vector<bool> rendered = fill(convex_hull(pixels), picture.width, picture.height);
+  const std::vector<bool> drawn = fill(convex_hull(points), picture.width, picture.height);
+  int both = 0, either = 0;
+  for (std::size_t i = 0; i < rendered.size(); ++i) both += rendered[i] && drawn[i], either += rendered[i] || drawn[i];
+  return either == 0 ? 0.0f : static_cast<float>(both) / static_cast<float>(either);
+}
 
 bool povray_installed() { return std::system("command -v povray >/dev/null 2>&1") == 0; }
 
@@ -76,9 +126,10 @@ Rgb Picture::at(int x, int y) const {
 
 bool Render::ok() const { return status == 0 && log.find("Parse Error") == std::string::npos && picture.width > 0; }
 
-Render render(const std::string& folder, const std::string& name) {
-  const std::string command = "cd '" + folder + "' && povray +I" + name + ".pov +O" + name +
-                              ".ppm +FP +W160 +H120 -D +MV1.0 +Q0 -GD -GR -GS >" + name + ".log 2>&1";
+Render render(const std::string& folder, const std::string& name, int width, int height) {
+  const std::string command = "cd '" + folder + "' && povray +I" + name + ".pov +O" + name + ".ppm +FP +W" +
+                              std::to_string(width) + " +H" + std::to_string(height) + " -D +MV1.0 +Q0 -GD -GR -GS >" +
+                              name + ".log 2>&1";
   Render r;
   const int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -152,4 +203,4 @@ void expect_object(const Picture& picture, const Projection& camera, Rgb colour,
   EXPECT_NEAR(s.cy, cy, 0.25f * high + 1);
 }
 
-}  // namespace pov_tests
+}  // namespace tests

@@ -1,6 +1,6 @@
 // Rendering the writer's files in POV-Ray and looking at the pictures.
 //
-// render() runs, from the scene's own folder, exactly
+// render() runs, from the scene's own folder, exactly (160 x 120 unless asked)
 //   povray +I<f>.pov +O<f>.ppm +FP +W160 +H120 -D +MV1.0 +Q0 -GD -GR -GS
 // At +Q0 every object is a flat silhouette in round(255 x its colour), so an
 // object is found by its colour and compared with where the camera's
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 
 constexpr int RENDER_WIDTH = 160;
 constexpr int RENDER_HEIGHT = 120;
@@ -41,7 +41,7 @@ struct Render {
 };
 
 // Renders "<name>.pov" in `folder`.
-Render render(const std::string& folder, const std::string& name);
+Render render(const std::string& folder, const std::string& name, int width = RENDER_WIDTH, int height = RENDER_HEIGHT);
 
 // POV-Ray's camera as the writer declares it: direction length 1, up <0 1 0>,
 // right <1.3333 0 0>, turned to look at the look-at point.
@@ -66,6 +66,14 @@ Silhouette find(const Picture& picture, Rgb colour);
 // colour elsewhere in the picture do not count.
 Silhouette find(const Picture& picture, Rgb colour, int x1, int y1, int x2, int y2);
 
+// How far the outline of the pixels of `colour` agrees with the convex
+// outline of `points` (pixel coordinates): both outlines are filled at the
+// pixel centres and compared by intersection over union, 1 for the same.
+struct Point2 {
+  float x, y;
+};
+float outline_overlap(const Picture& picture, Rgb colour, const std::vector<Point2>& points);
+
 // Checks that the pixels of `colour` round the projection of the box (centre
 // +- half) stand inside it, fill most of its width and height, and centre on
 // it. Pixels of that colour further away than the box's own size belong to
@@ -73,4 +81,4 @@ Silhouette find(const Picture& picture, Rgb colour, int x1, int y1, int x2, int 
 void expect_object(const Picture& picture, const Projection& camera, Rgb colour, Vec centre, Vec half,
                    const char* what);
 
-}  // namespace pov_tests
+}  // namespace tests

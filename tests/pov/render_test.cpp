@@ -5,17 +5,24 @@
 // inline and through the side file and the converter.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/object_file.h"
+#include "model/paths.h"
+#include "platform/dosfs.h"
+#include "platform/keyboard.h"
 #include "pov/scene_writer.h"
+#include "shell/modeller.h"
 #include "tests/pov/render_support.h"
-#include "views/transform.h"
+#include "ui/choice_file.h"
+#include "views/projection.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
 constexpr Vec RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1}, YELLOW{1, 1, 0}, MAGENTA{1, 0, 1}, CYAN{0, 1, 1};
@@ -24,7 +31,28 @@ constexpr Vec LIME{0.5f, 1, 0}, SKY{0, 0.5f, 1}, TEAL{0, 0.5f, 0.5f}, OLIVE{0.5f
 constexpr Vec BROWN{0.5f, 0, 0};
 constexpr Rgb BACKGROUND{0, 0, 0};
 
-class RenderTest : public PovTest {
+// The primitives with the catalogue meshes the views draw for them.
+struct CatalogueItem {
+  uint16_t kind;
+  const char* file;
+  Vec half;  // the scale times 50: the half extents of a mesh of 100 units
+  Vec colour;
+};
+constexpr CatalogueItem CATALOGUE[] = {
+    {model::SHAPE_SPHERE, "vexa_obj.001", {1, 1, 1}, RED},
+    {model::SHAPE_ELLIPSOID, "vexa_obj.001", {1.3f, 0.7f, 1}, GREEN},
+    {model::SHAPE_CUBE, "vexa_obj.002", {1, 0.8f, 0.6f}, BLUE},
+    {model::SHAPE_CYLINDER_X, "vexa_obj.004", {1.3f, 0.7f, 0.7f}, YELLOW},
+    {model::SHAPE_CYLINDER_Y, "vexa_obj.005", {0.7f, 1.3f, 0.7f}, MAGENTA},
+    {model::SHAPE_CYLINDER_Z, "vexa_obj.006", {0.7f, 0.7f, 1.3f}, CYAN},
+    {model::SHAPE_CONE_X, "vexa_obj.007", {1.3f, 0.8f, 0.8f}, ORANGE},
+    {model::SHAPE_CONE_Y, "vexa_obj.008", {0.8f, 1.3f, 0.8f}, PURPLE},
+    {model::SHAPE_CONE_Z, "vexa_obj.009", {0.8f, 0.8f, 1.3f}, GREY},
+    {model::SHAPE_PYRAMID, "vexa_obj.013", {1.2f, 1.2f, 1.2f}, PINK},
+    {model::SHAPE_TORUS, "vexa_obj.014", {1.4f, 1.4f, 1.4f}, LIME},
+};
+
+class RenderTest : public ModellerTest {
  protected:
   void SetUp() override {
     if (!povray_installed()) GTEST_SKIP() << "povray is not installed (Debian package povray): no render checked";
@@ -47,6 +75,10 @@ class RenderTest : public PovTest {
 
   // Writes "<name>.pov" and renders it; fails the test on a parse error.
   Picture write_and_render(const std::string& name, int mode = pov::POV_INLINE) {
+    write_scene(name, mode);
+    return render_file(name);
+  }
+  void write_scene(const std::string& name, int mode = pov::POV_INLINE) {
     for (std::size_t g = 0; g < lists_.size(); ++g)
       if (!lists_[g].empty()) {
         auto& list = m->scene.groups[g].list;
@@ -58,11 +90,10 @@ class RenderTest : public PovTest {
     for (int s = 1; s <= m->scene.shape_count; ++s)
       if (shape(s).kind == model::SHAPE_MESH) refresh_bbox(s);
     for (int k = 0; k < 8; ++k) t.backend.key(platform::KEY_ENTER);  // for any message that waits
-    EXPECT_EQ(pov::write_pov_file(*m, name + ".pov", mode), 1);
-    return render_file(name);
+    EXPECT_EQ(pov::write_pov_file(writer(), name + ".pov", mode), 1);
   }
-  Picture render_file(const std::string& name) {
-    const Render r = render(folder, name);
+  Picture render_file(const std::string& name, int width = RENDER_WIDTH, int height = RENDER_HEIGHT) {
+    const Render r = render(folder, name, width, height);
     EXPECT_TRUE(r.ok()) << "povray status " << r.status << "\n" << r.log << "\n" << read_file(name + ".pov");
     return r.picture;
   }
@@ -103,7 +134,7 @@ class RenderTest : public PovTest {
     for (unsigned t = sh.first_triangle; t < sh.end_triangle; ++t)
       for (int v = 0; v < 3; ++v) {
         const auto& c = model::triangle_at(m->scene.store, t).v;
-        const views::Point3 p = views::transform_vertex(sh, {c[3 * v], c[3 * v + 1], c[3 * v + 2]});
+        const model::Point3 p = model::transform_vertex(sh, {c[3 * v], c[3 * v + 1], c[3 * v + 2]});
         const float xyz[3] = {p.x, p.y, p.z};
         for (int a = 0; a < 3; ++a) {
           float& lo = sh.bbox[static_cast<std::size_t>(2 * a)];
@@ -135,6 +166,49 @@ class RenderTest : public PovTest {
     }
     for (model::Triangle& t : out)
       for (int k = 0; k < 9; ++k) t.v[static_cast<std::size_t>(k)] -= lo[k % 3] + (hi[k % 3] - lo[k % 3]) * 0.5f;
+    return out;
+  }
+
+#ifdef VEXA_DATA_DIR
+  // The item's catalogue mesh as a shape of group 0, scaled to the item's
+  // half extents and moved to `at`.
+  int put_catalogue_mesh(const CatalogueItem& item, Vec at) {
+    const std::vector<model::Triangle> mesh = catalogue_mesh(std::string(VEXA_DATA_DIR) + "/" + item.file);
+    EXPECT_FALSE(mesh.empty()) << item.file;
+    return put_item(item, mesh, at);
+  }
+#endif
+  // A mesh of 100 units a side (the catalogue's size) as the item's shape.
+  int put_item(const CatalogueItem& item, const std::vector<model::Triangle>& mesh, Vec at) {
+    const int s = add_mesh(item.file, mesh);
+    model::Shape& sh = shape(s);
+    sh.scale_x = item.half.x / 50, sh.scale_y = item.half.y / 50, sh.scale_z = item.half.z / 50;
+    sh.translation_x = at.x, sh.translation_y = at.y, sh.translation_z = at.z;
+    sh.colour_red = item.colour.x, sh.colour_green = item.colour.y, sh.colour_blue = item.colour.z;
+    lists_[0].push_back(s);
+    return s;
+  }
+  // Finer than the catalogue's round meshes, whose coarse polygons alone give
+  // outlines several percent smaller than the round surfaces: the circle of
+  // radius `tube` swept round the ring of radius `ring` about Y. 0 and 50
+  // give a sphere of 100 units (covered twice), 35 and 15 the catalogue
+  // torus's 100 x 30 x 100.
+  static std::vector<model::Triangle> round_mesh(float ring, float tube) {
+    constexpr int STEPS = 32;
+    const auto point = [&](int i, int j, float* out) {
+      const double u = 2 * M_PI * i / STEPS, v = 2 * M_PI * j / STEPS, r = ring + tube * std::cos(v);
+      out[0] = static_cast<float>(r * std::cos(u));
+      out[1] = static_cast<float>(tube * std::sin(v));
+      out[2] = static_cast<float>(r * std::sin(u));
+    };
+    std::vector<model::Triangle> out;
+    for (int i = 0; i < STEPS; ++i)
+      for (int j = 0; j < STEPS; ++j) {
+        model::Triangle a, b;  // the quad (i, j) to (i + 1, j + 1)
+        point(i, j, &a.v[0]), point(i + 1, j, &a.v[3]), point(i + 1, j + 1, &a.v[6]);
+        point(i, j, &b.v[0]), point(i + 1, j + 1, &b.v[3]), point(i, j + 1, &b.v[6]);
+        out.push_back(a), out.push_back(b);
+      }
     return out;
   }
 
@@ -208,24 +282,6 @@ TEST_F(RenderTest, CataloguePrimitivesCoverTheirOwnMeshes) {
 #ifndef VEXA_DATA_DIR
   GTEST_SKIP() << "the catalogue meshes of data/ are not known to this build";
 #else
-  struct Item {
-    uint16_t kind;
-    const char* file;
-    Vec half;  // the scale times 50: the half extents of a mesh of 100 units
-    Vec colour;
-  } items[] = {
-      {model::SHAPE_SPHERE, "vexa_obj.001", {1, 1, 1}, RED},
-      {model::SHAPE_ELLIPSOID, "vexa_obj.001", {1.3f, 0.7f, 1}, GREEN},
-      {model::SHAPE_CUBE, "vexa_obj.002", {1, 0.8f, 0.6f}, BLUE},
-      {model::SHAPE_CYLINDER_X, "vexa_obj.004", {1.3f, 0.7f, 0.7f}, YELLOW},
-      {model::SHAPE_CYLINDER_Y, "vexa_obj.005", {0.7f, 1.3f, 0.7f}, MAGENTA},
-      {model::SHAPE_CYLINDER_Z, "vexa_obj.006", {0.7f, 0.7f, 1.3f}, CYAN},
-      {model::SHAPE_CONE_X, "vexa_obj.007", {1.3f, 0.8f, 0.8f}, ORANGE},
-      {model::SHAPE_CONE_Y, "vexa_obj.008", {0.8f, 1.3f, 0.8f}, PURPLE},
-      {model::SHAPE_CONE_Z, "vexa_obj.009", {0.8f, 0.8f, 1.3f}, GREY},
-      {model::SHAPE_PYRAMID, "vexa_obj.013", {1.2f, 1.2f, 1.2f}, PINK},
-      {model::SHAPE_TORUS, "vexa_obj.014", {1.4f, 1.4f, 1.4f}, LIME},
-  };
   const float xs[4] = {-6, -2, 2, 6}, ys[3] = {3.5f, 0, -3.5f};
   Picture pictures[2];
   for (int pass = 0; pass < 2; ++pass) {  // 0: the primitives, 1: their meshes
@@ -233,21 +289,14 @@ TEST_F(RenderTest, CataloguePrimitivesCoverTheirOwnMeshes) {
     for (auto& l : lists_) l.clear();
     viewpoint({5, 7, -18});
     int i = 0;
-    for (const Item& item : items) {
-      const std::vector<model::Triangle> mesh = catalogue_mesh(std::string(VEXA_DATA_DIR) + "/" + item.file);
-      ASSERT_FALSE(mesh.empty()) << item.file;
-      const int s = add_mesh(item.file, mesh);
-      model::Shape& sh = shape(s);
-      sh.scale_x = item.half.x / 50, sh.scale_y = item.half.y / 50, sh.scale_z = item.half.z / 50;
-      sh.translation_x = xs[i % 4], sh.translation_y = ys[i / 4];
-      sh.colour_red = item.colour.x, sh.colour_green = item.colour.y, sh.colour_blue = item.colour.z;
-      if (pass == 0) sh.kind = item.kind;
-      lists_[0].push_back(s);
+    for (const CatalogueItem& item : CATALOGUE) {
+      const int s = put_catalogue_mesh(item, {xs[i % 4], ys[i / 4], 0});
+      if (pass == 0) shape(s).kind = item.kind;
       ++i;
     }
     pictures[pass] = write_and_render(pass == 0 ? "primitives" : "catalogue");
   }
-  for (const Item& item : items) {
+  for (const CatalogueItem& item : CATALOGUE) {
     SCOPED_TRACE(item.file);
     int both = 0, either = 0;
     for (int y = 0; y < RENDER_HEIGHT; ++y)
@@ -258,6 +307,76 @@ TEST_F(RenderTest, CataloguePrimitivesCoverTheirOwnMeshes) {
       }
     ASSERT_GT(either, 0);
     EXPECT_GE(static_cast<float>(both) / static_cast<float>(either), 0.8f) << "kind " << item.kind;
+  }
+#endif
+}
+
+// Seen straight along z through an orthographic camera, every kind turned
+// about all three axes has the outline of its wireframe in the XY view, as
+// the views project it: POV-Ray has to turn it in the views' order. The
+// inline mesh and an orbital shape, which swings round the origin as well,
+// the same.
+TEST_F(RenderTest, TurnedShapesRenderWithTheOutlineOfTheirXYWireframe) {
+#ifndef VEXA_DATA_DIR
+  GTEST_SKIP() << "the catalogue meshes of data/ are not known to this build";
+#else
+  constexpr int WIDTH = 500, HEIGHT = 300, RX = 60, RY = 40, RZ = 60;
+  constexpr float ZOOM = 25;  // pixels per unit, in the render and in the views
+  model::claim_triangle_blocks(m->scene, model::MAX_TRIANGLE_BLOCKS);  // room for the round meshes
+  viewpoint({0, 0, -100});
+  const auto cell = [](int i) { return Vec{-8.0f + 4.0f * static_cast<float>(i % 5), 4.0f - 4.0f * (i / 5), 0}; };
+  std::vector<int> turned;
+  int i = 0;
+  for (const CatalogueItem& item : CATALOGUE) {
+    const bool torus = item.kind == model::SHAPE_TORUS;
+    const bool round = torus || item.kind == model::SHAPE_SPHERE || item.kind == model::SHAPE_ELLIPSOID;
+    const int s = round ? put_item(item, torus ? round_mesh(35, 15) : round_mesh(0, 50), cell(i++))
+                        : put_catalogue_mesh(item, cell(i++));
+    shape(s).kind = item.kind;
+    turned.push_back(s);
+  }
+  const CatalogueItem mesh{model::SHAPE_MESH, "vexa_obj.002", {1, 0.8f, 0.6f}, OLIVE};
+  turned.push_back(put_catalogue_mesh(mesh, cell(i++)));
+  // The orbital shape's translation is its cell turned back, so that its
+  // turn about the origin brings it into the cell. It has a named texture.
+  const CatalogueItem orbital{model::SHAPE_CONE_X, "vexa_obj.007", {1.3f, 0.8f, 0.8f}, SKY};
+  const Vec target = cell(i++);
+  const auto back = [&](model::Point3 axis) {  // a row of the inverse turn: a column of the turn
+    const model::Point3 column = model::rotate_point(axis, RX, RY, RZ);
+    return column.x * target.x + column.y * target.y + column.z * target.z;
+  };
+  const int swung = put_catalogue_mesh(orbital, {back({1, 0, 0}), back({0, 1, 0}), back({0, 0, 1})});
+  shape(swung).kind = orbital.kind;
+  shape(swung).orbital = model::ORBITAL;
+  model::set_text(shape(swung).texture_name, "Jade");
+  shape(swung).texture_value = 0;
+  turned.push_back(swung);
+  for (const int s : turned) shape(s).rotation_x = RX, shape(s).rotation_y = RY, shape(s).rotation_z = RZ;
+
+  write_scene("turned");
+  std::string text = read_file("turned.pov");
+  const std::size_t from = text.find("camera {"), to = text.find('}', from);
+  ASSERT_NE(to, std::string::npos);
+  text.replace(from, to + 1 - from,
+               "camera { orthographic location <0 0 -100> right <" + std::to_string(WIDTH / ZOOM) + " 0 0> up <0 " +
+                   std::to_string(HEIGHT / ZOOM) + " 0> }");
+  write_file("turned.pov", text);
+  const Picture p = render_file("turned", WIDTH, HEIGHT);
+
+  m->view.view_mode = views::VIEW_XY, m->view.oblique_view = false;
+  m->view.screen_origin_x = WIDTH / 2.0f, m->view.screen_origin_y = HEIGHT / 2.0f, m->scene.zoom = ZOOM;
+  for (const int s : turned) {
+    const model::Shape& sh = shape(s);
+    std::vector<Point2> wireframe;
+    for (unsigned t = sh.first_triangle; t < sh.end_triangle; ++t)
+      for (int v = 0; v < 3; ++v) {
+        const auto& c = model::triangle_at(m->scene.store, t).v;
+        float x, y;
+        views::project_vertex(*m, model::transform_vertex(sh, {c[3 * v], c[3 * v + 1], c[3 * v + 2]}), x, y);
+        wireframe.push_back({x, y});
+      }
+    EXPECT_GE(outline_overlap(p, flat({sh.colour_red, sh.colour_green, sh.colour_blue}), wireframe), 0.94f)
+        << sh.name << " kind " << sh.kind << (sh.orbital != 0 ? " orbital" : "");
   }
 #endif
 }
@@ -457,4 +576,44 @@ TEST_F(RenderTest, DamagedListsAndMissingFilesStillRender) {
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+// The worst numbers the readers take (the largest coordinates, hexadecimal,
+// below a float, the largest colours) give a file POV-Ray parses; the lines
+// with numbers it cannot read never get in.
+TEST_F(RenderTest, SceneFromTheWorstInputsTheReadersTakeParses) {
+  viewpoint({0, 0, -20});
+  write_file("refused.txt", "nan nan nan nan nan nan nan nan nan\r\n");
+  write_file("worst.txt",
+             "1e30 -1e30 0x1p3 1e-45 0 0 0 1 0\r\n"
+             "-1 -1 -1 1 1 1 -1 1 1 3.4e38 -3.4e38 0x1p-3\r\n");
+  t.backend.key(platform::KEY_ENTER);
+  EXPECT_FALSE(model::load_object_file(*m, m->scene, "refused.txt"));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "worst.txt"));
+  const int s = m->scene.active_shape;
+  model::Shape& mesh = shape(s);
+  mesh.kind = model::SHAPE_MESH;
+  mesh.scale_x = mesh.scale_y = mesh.scale_z = 1.0f / m->scene.zoom;
+  model::set_text(mesh.name, "Tria0");
+  model::set_text(mesh.texture_name, "No");
+  lists_[0].push_back(s);
+
+  ui::ChoiceList colours;
+  platform::File list = platform::open_memory_text("Red nan 1e39 0x1p3\nInf inf 0 0\nBright 3.4e38 0x1p-3 1e-45\n");
+  ASSERT_EQ(ui::read_choice_lines(colours, list.get()), 1);
+  const int sphere = put(0, model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0}, WHITE);
+  shape(sphere).colour_red = colours.value(0, 22);
+  shape(sphere).colour_green = colours.value(0, 26);
+  shape(sphere).colour_blue = colours.value(0, 30);
+
+  write_and_render("worst");
+  const std::string text = read_file("worst.pov");
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tests

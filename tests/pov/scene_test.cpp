@@ -1,13 +1,19 @@
 // The whole POV file: banner, includes, camera and look-at with their
 // defaults and messages, lights, declared groups, the master section with its
 // instances, group names as identifiers, line ends and failures.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "pov/scene_writer.h"
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
 const std::string CAMERA_TAIL =
@@ -15,7 +21,7 @@ const std::string CAMERA_TAIL =
 const std::string MASTER_START =
     "\n/*+++++++++++++++++ Start Master ++++++++++++++++++++++++++*/\n\ncomposite { \n\tMaster\n\t}";
 
-class SceneTest : public PovTest {};
+class SceneTest : public ModellerTest {};
 
 TEST_F(SceneTest, EmptySceneGivesTheDefaultsAndAsksThreeTimes) {
   // Each missing definition is shown and waits for a key or a click.
@@ -39,6 +45,28 @@ TEST_F(SceneTest, EmptySceneGivesTheDefaultsAndAsksThreeTimes) {
           "\n/*********************************/\n/*Master*/\n#declare Master =  composite\n{\n} /*End composite*/" +
           MASTER_START);
   EXPECT_EQ(result, 1);
+}
+
+// A batch of frames reports without stopping: the same file, the same
+// messages and pauses, no key or click waited for; a missing .sdf and an
+// unbalanced structure, which wait for a key on the screen, do not stop it
+// either.
+TEST_F(SceneTest, AReportWithoutWaitsWritesTheSameFileWithoutStopping) {
+  for (int k = 0; k < 3; ++k) t.backend.key(platform::KEY_ENTER);
+  const std::string with_waits = write(pov::POV_INLINE);
+  ASSERT_TRUE(t.backend.script_done());
+  const int hidden = add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
+  shape(hidden).hidden = 1;
+  set_list(0, {add(model::SHAPE_EXTRA, "nosdf", {1, 1, 1}, {0, 0, 0}), model::CSG_UNION, hidden});
+
+  pov::ScreenReport batch(*m, pov::Waits::SKIP);
+  pov::Writer writer{m->scene, m->pov, batch};
+  const uint32_t before = t.backend.now;
+  EXPECT_EQ(pov::write_pov_file(writer, "FRAME.POV", pov::POV_INLINE), 1);  // no key: the session would end
+  EXPECT_EQ(status(), "CSG Structure Error level 1 in Groupe 0  (Press a Key)");
+  EXPECT_GE(t.backend.now - before, 500u);  // the hidden shape's warning keeps its pause
+  const std::string frame = unix_lines(read_file("FRAME.POV"));
+  EXPECT_EQ(frame.substr(0, with_waits.find("#declare")), with_waits.substr(0, with_waits.find("#declare")));
 }
 
 TEST_F(SceneTest, LinesEndInCarriageReturnAndLineFeed) {
@@ -159,13 +187,50 @@ TEST_F(SceneTest, RunningBoxCarriesIntoTheNextFile) {
       std::string::npos);
 }
 
-TEST_F(SceneTest, FileThatCannotBeCreatedOrWrittenIsAnError) {
+TEST_F(SceneTest, FailedSaveNamesTheFileAndKeepsTheOldOne) {
   add_viewpoint();
-  EXPECT_EQ(pov::write_pov_file(*m, "NODIR\\SCENE.POV", pov::POV_INLINE), -1);
-  EXPECT_EQ(status(), "file: NODIR\\SCENE.POV  open error");
-  EXPECT_EQ(pov::write_pov_file(*m, "/dev/full", pov::POV_INLINE), -1);
-  EXPECT_EQ(status(), "file: /dev/full  write error");
+  std::filesystem::create_directory(folder + "/DIR.POV");
+  std::filesystem::create_symlink("/dev/full", folder + "/FULL.POV");
+  const struct {
+    const char* name;
+    const char* path;
+    rlim_t size_limit;  // 0: none
+    const char* message;
+  } CASES[] = {
+      {"no such folder", "NODIR\\SCENE.POV", 0, "file: NODIR\\SCENE.POV  open error"},
+      {"a directory in its place", "DIR.POV", 0, "file: DIR.POV  open error"},
+      {"a link to /dev/full", "FULL.POV", 0, "file: FULL.POV  open error"},
+      {"the disk fills up", "SCENE.POV", 200, "file: SCENE.POV  write error"},
+  };
+  write_file("SCENE.POV", "the old scene\r\n");
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    const uint32_t before = t.backend.now;
+    int result = 0;
+    {
+      std::optional<tests::FileSizeLimit> full;
+      if (c.size_limit != 0) full.emplace(c.size_limit);
+      result = pov::write_pov_file(writer(), c.path, pov::POV_INLINE);
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(status(), c.message);
+    EXPECT_GE(t.backend.now - before, 1000u) << "the message stays for a second";
+  }
+  EXPECT_EQ(read_file("SCENE.POV"), "the old scene\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/DIR.POV"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3) << "no temporary file is left";
+}
+
+TEST_F(SceneTest, ReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; a read-only mount shows it instead";
+  std::filesystem::create_directory(folder + "/RO");
+  write_file("RO/SCENE.POV", "the old scene\r\n");
+  std::filesystem::permissions(folder + "/RO", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_EQ(pov::write_pov_file(writer(), "RO\\SCENE.POV", pov::POV_INLINE), -1);
+  EXPECT_EQ(status(), "file: RO\\SCENE.POV  open error");
+  std::filesystem::permissions(folder + "/RO", std::filesystem::perms::owner_all);
+  EXPECT_EQ(read_file("RO/SCENE.POV"), "the old scene\r\n");
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

@@ -1,5 +1,6 @@
 // The side file: one record per mesh, world-space vertices in the views'
-// order, emptied at the start of each side-file run, CR LF line ends.
+// order, written anew by each side-file run together with its POV file, CR
+// LF line ends.
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -10,12 +11,13 @@
 #include "pov/pov_text.h"
 #include "pov/scene_writer.h"
 #include "pov/shape_body.h"
-#include "tests/pov/pov_fixture.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/modeller_test.h"
 
-namespace pov_tests {
+namespace tests {
 namespace {
 
-class SideFileTest : public PovTest {
+class SideFileTest : public ModellerTest {
  protected:
   // A mesh of one triangle (0,0,0) (1,0,0) (0,1,0).
   int mesh(const char* name) {
@@ -23,11 +25,13 @@ class SideFileTest : public PovTest {
     t.v = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     return add_mesh(name, {t});
   }
+  // The record as the run gathers it (saved with CR LF line ends).
   std::string record(int s) {
     pov::PovText out;
-    EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_SIDE_FILE, "SCENE.ptx"), 0);
+    m->pov.side_records = pov::PovText();
+    EXPECT_EQ(pov::write_shape_body(writer(), out, s, pov::POV_SIDE_FILE, "SCENE.ptx"), 0);
     EXPECT_EQ(out.str(), "");  // nothing goes into the POV text
-    return read_file("SCENE.ptx");
+    return m->pov.side_records.str();
   }
   static std::vector<float> numbers(const std::string& line) {
     std::istringstream in(line);
@@ -35,12 +39,12 @@ class SideFileTest : public PovTest {
     for (float f; in >> f;) v.push_back(f);
     return v;
   }
-  static std::vector<std::string> lines(const std::string& dos_text) {
+  static std::vector<std::string> lines(const std::string& text, const std::string& end_of_line = "\n") {
     std::vector<std::string> out;
     std::size_t at = 0;
-    for (std::size_t end; (end = dos_text.find("\r\n", at)) != std::string::npos; at = end + 2)
-      out.push_back(dos_text.substr(at, end - at));
-    EXPECT_EQ(at, dos_text.size()) << "every line ends in CR LF";
+    for (std::size_t end; (end = text.find(end_of_line, at)) != std::string::npos; at = end + end_of_line.size())
+      out.push_back(text.substr(at, end - at));
+    EXPECT_EQ(at, text.size()) << "every line is ended";
     return out;
   }
 };
@@ -51,8 +55,8 @@ TEST_F(SideFileTest, HeaderAndWorldSpaceTriangles) {
   shape(s).translation_x = 5, shape(s).translation_y = 6, shape(s).translation_z = 7;
   shape(s).colour_red = 0.5f, shape(s).colour_green = 0.25f, shape(s).colour_blue = 1;
   EXPECT_EQ(record(s),
-            "Tria0 No 1.000000 1.500000 0.000000 1  0.500000 0.250000 1.000000\r\n"
-            " 5.000000 6.000000 7.000000 7.000000 6.000000 7.000000 5.000000 9.000000 7.000000\r\n");
+            "Tria0 No 1.000000 1.500000 0.000000 1  0.500000 0.250000 1.000000\n"
+            " 5.000000 6.000000 7.000000 7.000000 6.000000 7.000000 5.000000 9.000000 7.000000\n");
 }
 
 TEST_F(SideFileTest, OrbitalMeshIsTranslatedBeforeItIsRotated) {
@@ -70,7 +74,6 @@ TEST_F(SideFileTest, OrbitalMeshIsTranslatedBeforeItIsRotated) {
     shape(s).translation_x = 2;
     shape(s).rotation_z = 90;
     shape(s).orbital = c.orbital;
-    platform::remove_file("SCENE.ptx");
     const std::vector<std::string> l = lines(record(s));
     ASSERT_EQ(l.size(), 2u);
     const std::vector<float> v = numbers(l[1]);
@@ -95,14 +98,7 @@ TEST_F(SideFileTest, MeshOfZeroTrianglesStillHasItsHeader) {
   const int s = add_mesh("$Empty", {});
   shape(s).scale_x = shape(s).scale_y = shape(s).scale_z = 1;
   shape(s).translation_x = 1;
-  EXPECT_EQ(record(s), "$Empty No 0.000000 0.000000 0.000000 0  1.000000 1.000000 1.000000\r\n");
-}
-
-TEST_F(SideFileTest, UnopenableSideFileIsReported) {
-  const int s = mesh("Tria0");
-  pov::PovText out;
-  EXPECT_EQ(pov::write_shape_body(*m, out, s, pov::POV_SIDE_FILE, "NODIR\\SCENE.ptx"), -1);
-  EXPECT_EQ(status(), "NODIR\\SCENE.ptx : open error");
+  EXPECT_EQ(record(s), "$Empty No 0.000000 0.000000 0.000000 0  1.000000 1.000000 1.000000\n");
 }
 
 TEST_F(SideFileTest, RunWhoseSideFileLacksAMeshIsAnError) {
@@ -113,7 +109,33 @@ TEST_F(SideFileTest, RunWhoseSideFileLacksAMeshIsAnError) {
   const std::string text = write(pov::POV_SIDE_FILE, &result);
   EXPECT_EQ(result, -1);
   EXPECT_NE(text.find("Start Master"), std::string::npos) << "the POV file is still completed";
+  EXPECT_EQ(status(), "SCENE.ptx : open error");
   EXPECT_GE(t.backend.now, 1000u) << "the open error stays on the status line for a second";
+}
+
+TEST_F(SideFileTest, TheSideFileIsReplacedOnlyWithAPovFileWrittenWhole) {
+  add_viewpoint();
+  set_list(1, {mesh("Tria0")});
+  write_file("SCENE.ptx", "old side file\r\n");
+  // The POV file cannot be created (a directory has its name), then cannot
+  // be written (the disk fills up): the old side file is kept either way.
+  std::filesystem::create_directory(folder + "/SCENE.POV");
+  int result = 0;
+  write(pov::POV_SIDE_FILE, &result);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(read_file("SCENE.ptx"), "old side file\r\n");
+  std::filesystem::remove(folder + "/SCENE.POV");
+  {
+    tests::FileSizeLimit full(100);
+    write(pov::POV_SIDE_FILE, &result);
+  }
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(status(), "file: SCENE.POV  write error");
+  EXPECT_EQ(read_file("SCENE.ptx"), "old side file\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder + "/SCENE.POV"));
+  write(pov::POV_SIDE_FILE, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(read_file("SCENE.ptx").substr(0, 9), "Tria0 No ");
 }
 
 TEST_F(SideFileTest, EachRunEmptiesTheSideFileAndAppendsRecordsInListOrder) {
@@ -124,15 +146,15 @@ TEST_F(SideFileTest, EachRunEmptiesTheSideFileAndAppendsRecordsInListOrder) {
   set_list(1, {b, a});
   for (int run = 0; run < 2; ++run) {
     write(pov::POV_SIDE_FILE);
-    const std::vector<std::string> l = lines(read_file("SCENE.ptx"));
+    const std::vector<std::string> l = lines(read_file("SCENE.ptx"), "\r\n");
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0].substr(0, 10), "Second No ");
     EXPECT_EQ(l[2].substr(0, 9), "First No ");
   }
   // The inline mode leaves the side file alone.
   write(pov::POV_INLINE);
-  EXPECT_EQ(lines(read_file("SCENE.ptx")).size(), 4u);
+  EXPECT_EQ(lines(read_file("SCENE.ptx"), "\r\n").size(), 4u);
 }
 
 }  // namespace
-}  // namespace pov_tests
+}  // namespace tests

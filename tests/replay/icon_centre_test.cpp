@@ -5,8 +5,8 @@
 
 namespace {
 
-shell::IconButton record(int x1, int y1, int x2, int y2, int code, uint16_t state) {
-  shell::IconButton b;
+ui::IconButton record(int x1, int y1, int x2, int y2, int code, uint16_t state) {
+  ui::IconButton b;
   b.x1 = static_cast<int16_t>(x1), b.y1 = static_cast<int16_t>(y1), b.x2 = static_cast<int16_t>(x2),
   b.y2 = static_cast<int16_t>(y2);
   b.code = static_cast<int16_t>(code);
@@ -15,7 +15,7 @@ shell::IconButton record(int x1, int y1, int x2, int y2, int code, uint16_t stat
 }
 
 TEST(IconCentre, FirstActiveRecordInSlotOrder) {
-  shell::IconTable icons;
+  ui::IconTable icons;
   icons.records[1] = record(0, 0, 10, 10, 46, 1);      // slot 1 never counts
   icons.records[5] = record(20, 20, 40, 40, 46, 0);    // inactive
   icons.records[9] = record(100, 50, 131, 81, 46, 3);  // an area counts

@@ -5,15 +5,15 @@
 #include <array>
 
 #include "platform/mouse.h"
-#include "png_picture.h"
 #include "session.h"
+#include "tests/support/png_picture.h"
 
 namespace {
 
 using platform::Machine;
 using platform::replay::ReplayBackend;
-using replay_tests::load_png;
-using replay_tests::Png;
+using tests::load_png;
+using tests::Png;
 
 class Shot : public replay_tests::InTempFolder {};
 

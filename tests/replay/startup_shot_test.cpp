@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "platform/screen.h"
-#include "png_picture.h"
 #include "session.h"
 #include "shell/program.h"
 #include "tests/support/fake_backend.h"
+#include "tests/support/png_picture.h"
 
 namespace {
 
 class StartupShot : public replay_tests::InTempFolder {};
 
-using replay_tests::Png;
+using tests::Png;
 
 // What the screen should look like: the frame and the three lines drawn
 // with the platform's own services on a machine of the test's own.
@@ -65,7 +65,7 @@ TEST_F(StartupShot, StartFrameThenTheMissingTableMessageAndStatusOne) {
   std::fclose(console);
   std::fclose(errors);
 
-  const Png shot = replay_tests::load_png("start.png");
+  const Png shot = tests::load_png("start.png");
   ASSERT_EQ(shot.width, 640);
   ASSERT_EQ(shot.height, 480);
   const Png expected = expected_start_frame();

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <filesystem>
 
-#include "shell/buttons.h"
-#include "shell/icon_table.h"
 #include "shell/program.h"
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
+#include "ui/buttons.h"
+#include "ui/icon_table.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
-class DataStartupTest : public ShellTest {
+class DataStartupTest : public ModellerTest {
  protected:
   DataStartupTest() {
     for (const auto& entry : std::filesystem::directory_iterator(VEXA_DATA_DIR))
@@ -21,7 +21,7 @@ class DataStartupTest : public ShellTest {
 };
 
 TEST_F(DataStartupTest, CommittedTableAndStripReachTheMainScreen) {
-  ASSERT_TRUE(shell::load_icon_table(*m));
+  ASSERT_TRUE(ui::load_icon_table(*m));
   EXPECT_EQ(text(1, 1, 26), std::string(26, ' '));  // no "VEXA.$$$ error in line %i"
 
   shell::Modeller sm(t.machine);
@@ -45,16 +45,16 @@ TEST_F(DataStartupTest, CommittedTableAndStripReachTheMainScreen) {
   const int addressed[] = {2,  3,   4,   40,  119, 41,  42,  43,  44,  91,  94, 95,
                            99, 101, 103, 111, 138, 139, 146, 148, 149, 120, 135};
   for (int slot : addressed) EXPECT_EQ(sm.icons.records[static_cast<std::size_t>(slot)].code, slot) << slot;
-  for (int slot = shell::SLOT_SINGLE_WINDOW; slot <= shell::SLOT_ZY_WINDOW; ++slot) {
-    const shell::IconButton& w = sm.icons.records[static_cast<std::size_t>(slot)];
+  for (int slot = ui::SLOT_SINGLE_WINDOW; slot <= ui::SLOT_ZY_WINDOW; ++slot) {
+    const ui::IconButton& w = sm.icons.records[static_cast<std::size_t>(slot)];
     EXPECT_TRUE(w.x1 >= 0 && w.y1 >= 0 && w.x2 <= 639 && w.y2 <= 479 && w.x1 < w.x2 && w.y1 < w.y2) << slot;
   }
-  EXPECT_EQ(sm.icons.records[shell::SLOT_SINGLE_WINDOW].state, shell::BUTTON_AREA);
-  for (int slot = 0; slot < shell::ICON_TABLE_SIZE; ++slot) {
-    const shell::IconButton& b = sm.icons.records[static_cast<std::size_t>(slot)];
-    EXPECT_LT(std::strlen(b.label), static_cast<std::size_t>(shell::BUTTON_LABEL_SIZE)) << slot;
+  EXPECT_EQ(sm.icons.records[ui::SLOT_SINGLE_WINDOW].state, ui::BUTTON_AREA);
+  for (int slot = 0; slot < ui::ICON_TABLE_SIZE; ++slot) {
+    const ui::IconButton& b = sm.icons.records[static_cast<std::size_t>(slot)];
+    EXPECT_LT(std::strlen(b.label), static_cast<std::size_t>(ui::BUTTON_LABEL_SIZE)) << slot;
   }
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

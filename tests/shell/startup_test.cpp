@@ -9,11 +9,11 @@
 #include "model/groups.h"
 #include "model/scene.h"
 #include "platform/screen.h"
-#include "shell/icon_table.h"
 #include "shell/program.h"
-#include "tests/shell/shell_test.h"
+#include "tests/support/modeller_test.h"
+#include "ui/icon_table.h"
 
-namespace shell_tests {
+namespace tests {
 namespace {
 
 // Keeps what the screen showed at each present in the 640 x 480 mode.
@@ -43,20 +43,26 @@ class CapturingBackend : public tests::FakeBackend {
   std::vector<uint8_t> at_mouse_reset;
 };
 
-class StartupTest : public ShellTest {
+class StartupTest : public ModellerTest {
  protected:
   StartupTest() {
     write_file("vexa.fon", block_font());
     backend.poll_limit = 5'000'000;
     backend.vga = &machine.vga;
   }
-  // Every slot inactive but the view window, the two labels, the toggles, a
-  // view button and the title panel (inactive on the main screen).
+  // Every slot inactive but the view windows, the two labels, the toggles, a
+  // view button, Quit, the strip's invisible records and the title panel
+  // (inactive on the main screen).
   void write_table() {
     std::vector<std::string> lines(150, "0 0 0 0 0 0 0 0");
     const auto set = [&lines](int slot, const std::string& rest) { lines[static_cast<std::size_t>(slot)] = rest; };
     set(2, "10 450 40 470 6 2 1 XY");
     set(41, "10 30 630 440 0 41 3 0");
+    set(42, "10 30 319 238 0 42 0 0");
+    set(43, "10 239 319 440 0 43 0 0");
+    set(44, "320 30 630 238 0 44 0 0");
+    for (int code = 46; code <= 75; ++code) set(code, "600 460 610 470 255 " + std::to_string(code) + " 1 0");
+    set(115, "600 441 630 449 255 115 1 Q");
     set(91, "50 450 60 470 7 91 1 C");
     set(94, "300 5 380 25 7 94 1 0");
     set(101, "150 150 500 250 1 101 0 0");
@@ -108,7 +114,7 @@ TEST_F(StartupTest, ReachesTheMainScreen) {
   EXPECT_EQ(sm.scene.block_count, 10);
   EXPECT_EQ(sm.scene.fastdraw_threshold, 6000);
   EXPECT_EQ(sm.pictures.picture_buffer.size(), 32425u);
-  EXPECT_STREQ(sm.paths[shell::TEMP_PATH], "TEMP");
+  EXPECT_STREQ(sm.paths[model::TEMP_PATH], "TEMP");
   EXPECT_STREQ(sm.scene.shapes[0].name, "Reserved");
   EXPECT_STREQ(sm.scene.groups[0].name, "Master");
 
@@ -117,10 +123,10 @@ TEST_F(StartupTest, ReachesTheMainScreen) {
   EXPECT_EQ(tests::screen_text(vga, 3, 3, 4), "50.0");
   // Deliberate: the group name is printed over the title's first columns.
   EXPECT_EQ(tests::screen_text(vga, 1, 10, 19), "         Master1.00");
-  EXPECT_STREQ(sm.icons[shell::SLOT_SHAPE_LABEL].label, "Reserved");
-  EXPECT_EQ(sm.icons[shell::SLOT_SHAPE_LABEL].colour, 2);
+  EXPECT_STREQ(sm.icons[ui::SLOT_SHAPE_LABEL].label, "Reserved");
+  EXPECT_EQ(sm.icons[ui::SLOT_SHAPE_LABEL].colour, 2);
   EXPECT_EQ(vga.get_pixel(370, 20), 2);
-  EXPECT_STREQ(sm.icons[shell::SLOT_GROUP_LABEL].label, "Master");
+  EXPECT_STREQ(sm.icons[ui::SLOT_GROUP_LABEL].label, "Master");
   EXPECT_EQ(vga.get_pixel(11, 451), 15);  // button 2 raised
   EXPECT_EQ(vga.get_pixel(481, 6), 8);    // 148 pressed: automatic redraw is on
   EXPECT_EQ(vga.get_pixel(51, 451), 15);  // 91 raised: automatic colour is off
@@ -129,7 +135,7 @@ TEST_F(StartupTest, ReachesTheMainScreen) {
   EXPECT_EQ(vga.get_pixel(64, 451), 3);   // the strip
   EXPECT_EQ(vga.get_pixel(73, 454), 3);
   EXPECT_EQ(vga.get_pixel(100, 479), 8);  // the line under it
-  EXPECT_EQ(sm.icons.view_area_slot, shell::SLOT_SINGLE_WINDOW);
+  EXPECT_EQ(sm.icons.view_area_slot, ui::SLOT_SINGLE_WINDOW);
   EXPECT_TRUE(machine.mouse.visible());
   EXPECT_EQ(machine.mouse.x(), 320);
   EXPECT_EQ(machine.mouse.y(), 240);
@@ -363,4 +369,4 @@ TEST(SceneStore, GroupResetWritesFiveBytesOfEachList) {
 }
 
 }  // namespace
-}  // namespace shell_tests
+}  // namespace tests

@@ -1,6 +1,9 @@
 // The headless test backend: see fake_backend.h for the rules of the script.
 #include "tests/support/fake_backend.h"
 
+#include "platform/screen.h"
+#include "tests/support/screen_text.h"
+
 namespace tests {
 
 FakeBackend& FakeBackend::move(int x, int y) {
@@ -52,6 +55,10 @@ FakeBackend& FakeBackend::wait(uint32_t ms) {
 void FakeBackend::present(const platform::Screen& screen) {
   ++presents;
   last_present_ms = now;
+  if (!record_status) return;
+  std::string status = screen_text(screen.vga(), 28, 15, 66);
+  while (!status.empty() && status.back() == ' ') status.pop_back();
+  if (status_seen.empty() || status_seen.back() != status) status_seen.push_back(status);
 }
 
 void FakeBackend::pump(platform::Poll what, platform::InputSink& sink) {

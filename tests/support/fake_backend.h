@@ -28,6 +28,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/machine.h"
@@ -66,6 +67,11 @@ class FakeBackend : public platform::Backend {
   int bells = 0;
   int warps = 0;
   std::string console_text;
+  // With record_status set, every status line a presented picture shows
+  // (row 28 from column 15, trailing blanks removed), each change once: the
+  // messages a command showed for a pause or while it waited.
+  bool record_status = false;
+  std::vector<std::string> status_seen;
 
  private:
   enum class StepKind { Move, Buttons, Key, Wait };

@@ -7,21 +7,21 @@
 #include <cmath>
 
 #include "platform/keyboard.h"
-#include "tests/mainloop/loop_fixture.h"
+#include "tests/support/modeller_test.h"
 
 namespace {
 
 constexpr int PANEL_CODES[] = {8,  9,  10, 11, 12, 13, 14, 15, 16,  17,  18,  19, 20,
                                21, 33, 34, 35, 36, 37, 38, 39, 142, 143, 146, 147};
 
-class PanelTest : public loop_test::LoopTest {
+class PanelTest : public tests::LoopTest {
  protected:
   void SetUp() override {
     LoopTest::SetUp();
     int i = 0;
     for (int code : PANEL_CODES) {
       int x = 68 + 28 * (i % 5), y = 337 + 16 * (i / 5);
-      set_button(code, x, y, x + 26, y + 14, 7, shell::BUTTON_INACTIVE);
+      set_button(code, x, y, x + 26, y + 14, 7, ui::BUTTON_INACTIVE);
       ++i;
     }
   }
@@ -35,7 +35,7 @@ class PanelTest : public loop_test::LoopTest {
   tests::FakeBackend& left(int code) { return click(code, 1); }
   // A right click that opens a prompt; the keys come while the button is held.
   tests::FakeBackend& typed(int code, const std::string& text) {
-    loop_test::Point p = button(code);
+    tests::Point p = button(code);
     script().move(p.x, p.y).press(2);
     if (text == "\x1b")
       script().key(platform::KEY_ESCAPE);
@@ -45,18 +45,18 @@ class PanelTest : public loop_test::LoopTest {
   }
 
   void run_panel() {
-    run([&] { tools::run_rms_panel(m); });
+    run([&] { tools::run_rms_panel(*m, m->tools); });
   }
-  const model::Shape& shape(int slot) const { return m.scene.shapes[static_cast<std::size_t>(slot)]; }
+  const model::Shape& shape(int slot) const { return m->scene.shapes[static_cast<std::size_t>(slot)]; }
 };
 
 // The shape's drawing after OK brings its angles into 0..359, so the panel's
 // own values show in what a further click makes of them.
 TEST_F(PanelTest, RotationStepsWrapAt360AndOkStoresThem) {
   add_mesh("Mesh1");
-  m.scene.shapes[1].rotation_x = 359;
-  m.scene.shapes[1].rotation_y = 0;
-  m.scene.shapes[1].rotation_z = 360;
+  m->scene.shapes[1].rotation_x = 359;
+  m->scene.shapes[1].rotation_y = 0;
+  m->scene.shapes[1].rotation_z = 360;
   left(16);
   left(17);  // 359 -> 360 -> 359 (had + given 0, - would give 360)
   left(19);
@@ -67,7 +67,7 @@ TEST_F(PanelTest, RotationStepsWrapAt360AndOkStoresThem) {
   EXPECT_EQ(shape(1).rotation_x, 359);
   EXPECT_EQ(shape(1).rotation_y, 359);
   EXPECT_EQ(shape(1).rotation_z, 0);
-  EXPECT_EQ(m.icons[16].state, shell::BUTTON_INACTIVE);
+  EXPECT_EQ(m->icons[16].state, ui::BUTTON_INACTIVE);
 }
 
 TEST_F(PanelTest, TypedValuesFollowTheirConversions) {
@@ -100,23 +100,23 @@ TEST_F(PanelTest, TypedSizeOfAFlatShapeIsRefused) {
 
 TEST_F(PanelTest, TypedNumbersThatAreNoNumbersAreRefused) {
   add_mesh("Mesh1");
-  m.scene.shapes[1].translation_x = 1.0f;
+  m->scene.shapes[1].translation_x = 1.0f;
   typed(10, "inf").wait(1100);
   typed(36, "nan").wait(1100);
   typed(38, "3e38").wait(1100);  // a size whose scale overflows
-  loop_test::Point p = button(9);
+  tests::Point p = button(9);
   script().move(p.x, p.y).press().type("-inf").key(platform::KEY_ENTER).release().wait(1100);
   left(146);
   run_panel();
   EXPECT_FLOAT_EQ(shape(1).translation_x, 1.0f);
   EXPECT_FLOAT_EQ(shape(1).scale_y, 1.0f);
   EXPECT_FLOAT_EQ(shape(1).scale_z, 1.0f);
-  EXPECT_FLOAT_EQ(m.tools.translation_increment, 0.05f);
+  EXPECT_FLOAT_EQ(m->tools.translation_increment, 0.05f);
 }
 
 TEST_F(PanelTest, ScaleButtonsBoundedPerAxisButNotTogether) {
   add_shape("Cube1", {-1, 1, -1, 1, -1, 1});
-  m.scene.shapes[1].scale_x = m.scene.shapes[1].scale_y = m.scene.shapes[1].scale_z = 0.01f;
+  m->scene.shapes[1].scale_x = m->scene.shapes[1].scale_y = m->scene.shapes[1].scale_z = 0.01f;
   // scale_step = scale_x / hx * 0.02 = 0.01 / 0.01 * 0.02 = 0.02
   left(35);  // 0.01 - 0.02 -> the floor
   left(146);
@@ -124,7 +124,7 @@ TEST_F(PanelTest, ScaleButtonsBoundedPerAxisButNotTogether) {
   EXPECT_FLOAT_EQ(shape(1).scale_x, tools::MIN_SCALE);
   EXPECT_FLOAT_EQ(shape(1).scale_y, 0.01f);
 
-  m.scene.shapes[1].scale_x = 0.01f;
+  m->scene.shapes[1].scale_x = 0.01f;
   left(142);
   left(146);
   run_panel();
@@ -143,18 +143,18 @@ TEST_F(PanelTest, CancelDropsTheValuesButTheShapeLeftBehindKeepsThem) {
   run_panel();
   EXPECT_FLOAT_EQ(shape(2).translation_x, 0.05f);
   EXPECT_FLOAT_EQ(shape(1).translation_y, 0.0f);
-  EXPECT_EQ(m.scene.active_shape, 1);
-  EXPECT_STREQ(m.icons[94].label, "Mesh1");
+  EXPECT_EQ(m->scene.active_shape, 1);
+  EXPECT_STREQ(m->icons[94].label, "Mesh1");
 
   left(7);  // previous of shape 1 is the last shape
   left(146);
   run_panel();
-  EXPECT_EQ(m.scene.active_shape, 2);
+  EXPECT_EQ(m->scene.active_shape, 2);
 }
 
 TEST_F(PanelTest, IncrementsOutliveThePanel) {
   add_mesh("Mesh1");
-  loop_test::Point p = button(8);
+  tests::Point p = button(8);
   script().move(p.x, p.y).press().type("5").key(platform::KEY_ENTER).release();
   p = button(9);
   script().move(p.x, p.y).press().type("0.5").key(platform::KEY_ENTER).release();
@@ -162,8 +162,8 @@ TEST_F(PanelTest, IncrementsOutliveThePanel) {
   script().move(p.x - 1, p.y).press().key(platform::KEY_ESCAPE).release();  // Escape keeps it
   left(146);
   run_panel();
-  EXPECT_EQ(m.tools.rotation_increment, 5);
-  EXPECT_FLOAT_EQ(m.tools.translation_increment, 0.5f);
+  EXPECT_EQ(m->tools.rotation_increment, 5);
+  EXPECT_FLOAT_EQ(m->tools.translation_increment, 0.5f);
   left(16);
   left(11);
   left(146);
@@ -181,23 +181,23 @@ TEST_F(PanelTest, MainLoopRefusesBlobsAndOnlyWarnsForOrbitalShapes) {
   uint32_t start = t.backend.now;
   ASSERT_TRUE(run_loop());
   EXPECT_GE(t.backend.now - start, 1000u);
-  EXPECT_NE(m.vga.get_pixel(67, 380), 14);
+  EXPECT_NE(m->vga.get_pixel(67, 380), 14);
 
-  m.scene.shapes[static_cast<std::size_t>(slot)].kind = model::SHAPE_MESH;
-  m.scene.shapes[static_cast<std::size_t>(slot)].orbital = model::ORBITAL;
+  m->scene.shapes[static_cast<std::size_t>(slot)].kind = model::SHAPE_MESH;
+  m->scene.shapes[static_cast<std::size_t>(slot)].orbital = model::ORBITAL;
   click(96);
   left(10);
   left(146);
   start = t.backend.now;
   ASSERT_TRUE(run_loop());
   EXPECT_GE(t.backend.now - start, 1000u);
-  EXPECT_EQ(m.vga.get_pixel(67, 380), 14);
+  EXPECT_EQ(m->vga.get_pixel(67, 380), 14);
   EXPECT_FLOAT_EQ(shape(slot).translation_x, 0.05f);
 }
 
 TEST_F(PanelTest, HeldButtonActsOnceAndBothButtonsNotAtAll) {
   add_mesh("Mesh1");
-  loop_test::Point p = button(16);
+  tests::Point p = button(16);
   script().move(p.x, p.y).press().wait(200).release();
   script().press(3).release();
   left(146);

@@ -7,7 +7,6 @@
 // the replay, clicking each icon and each view button, and every view shows
 // the very pixels of the direct drawing.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <filesystem>
 #include <set>
@@ -22,10 +21,12 @@
 #include "platform/replay/replay_backend.h"
 #include "platform/screen.h"
 #include "shell/program.h"
-#include "tests/views/modeller_fixture.h"
+#include "tests/support/modeller_test.h"
+#include "tests/support/png_picture.h"
 #include "views/draw.h"
+#include "views/new_shape.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 constexpr int CENTRE_X = 319, CENTRE_Y = 239;
@@ -41,25 +42,8 @@ struct Extent {
 // Drawn pixels as offsets from the centre of the view window.
 using PixelSet = std::set<std::pair<int, int>>;
 
-struct Png {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  bool same(int x, int y, const Png& other) const {
-    const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-    return rgb[i] == other.rgb[i] && rgb[i + 1] == other.rgb[i + 1] && rgb[i + 2] == other.rgb[i + 2];
-  }
-};
-
-Png load_png(const std::filesystem::path& path) {
-  Png png;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 3);
-  if (data == nullptr) return png;
-  png.rgb.assign(data, data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 3);
-  stbi_image_free(data);
-  return png;
-}
+using tests::load_png;
+using tests::Png;
 
 // The program in `work` clicks the icon of `code`, then shows each view with
 // the selection marker clicked away (code 94), and takes a shot of each; the
@@ -79,12 +63,12 @@ std::vector<PixelSet> replay_views(const std::filesystem::path& work, int code) 
   platform::replay::ReplayBackend replay(std::move(parsed));
   platform::Machine machine(replay);
   replay.attach(machine);
-  shell::IconButton window;
+  ui::IconButton window;
   int status = -1;
   try {
     status = shell::run_program(machine, [&](shell::Modeller& m) {
       replay.set_icon_lookup([&m, &window](int c) {
-        window = m.icons[shell::SLOT_SINGLE_WINDOW];
+        window = m.icons[ui::SLOT_SINGLE_WINDOW];
         return app::icon_centre(m.icons, c);
       });
     });
@@ -155,7 +139,7 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
     model::reset_groups(m->scene);
     model::claim_triangle_blocks(m->scene, model::MAX_TRIANGLE_BLOCKS);
     m->scene.current_colour = 14;
-    model::create_primitive(*m, e.code, 1);
+    views::create_primitive(*m, e.code, 1);
     ASSERT_EQ(m->scene.shape_count, 1);
     const model::Shape& shape = m->scene.shapes[1];
     std::vector<PixelSet> drawn(4);
@@ -214,4 +198,4 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

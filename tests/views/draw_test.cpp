@@ -13,9 +13,9 @@
 
 #include "model/groups.h"
 #include "platform/dosfs.h"
-#include "tests/views/modeller_fixture.h"
+#include "tests/support/modeller_test.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 // The single view window: (10, 50)-(629, 429), origin (319, 239), zoom 50.
@@ -23,7 +23,7 @@ constexpr int X1 = 10, Y1 = 50, X2 = 629, Y2 = 429;
 
 class Draw : public ModellerTest {
  protected:
-  const shell::IconButton& area() { return m->icons.view_area(); }
+  const ui::IconButton& area() { return m->icons.view_area(); }
   int colour_in_view(int colour) const { return count_colour(colour, X1, Y1, X2, Y2); }
   void clear_view() {
     m->vga.set_colour(0);
@@ -117,7 +117,7 @@ TEST_F(Draw, GroupFilterShowsOnlyTheCurrentGroupAndItsSquare) {
 
   clear_view();
   m->scene.current_group = 0;
-  m->shell.group_filter = false;
+  m->view.group_filter = false;
   views::draw_scene(*m, area(), nullptr);
   EXPECT_GT(colour_in_view(9), 0);
   EXPECT_GT(colour_in_view(10), 0);
@@ -141,7 +141,7 @@ TEST_F(Draw, GroupInstanceDrawsEveryStepOfItsMembersThroughBothTransforms) {
   g.texture_value = 2.0f;
   g.translation_y = 2.0f;
   g.colour_red = 0.5f, g.colour_green = 0.75f, g.colour_blue = 1.0f;
-  m->shell.group_shape_step = 3;
+  m->view.group_shape_step = 3;
 
   const std::vector<std::string> lines = export_lines();
   // Its own marker triangle, then member triangles 0, 3, 6 and 9.
@@ -186,7 +186,7 @@ TEST_F(Draw, HiddenShapesAreSkippedInFullAndFastDrawing) {
   views::draw_shape(*m, area(), hidden);  // fills its cache entries
   clear_view();
   m->scene.shapes[hidden].hidden = 1;
-  m->shell.group_filter = false;
+  m->view.group_filter = false;
 
   for (bool full : {true, false}) {
     clear_view();
@@ -201,7 +201,7 @@ TEST_F(Draw, HiddenShapesAreSkippedInFullAndFastDrawing) {
 }
 
 TEST_F(Draw, FastDrawingRepeatsTheLastFullDrawingFromTheCache) {
-  m->shell.group_filter = false;
+  m->view.group_filter = false;
   for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view) {
     SCOPED_TRACE(view);
     m->scene = model::Scene{};
@@ -248,7 +248,7 @@ TEST_F(Draw, FastModeSwitchesOffOnceTheTrianglesReachTheCacheHalf) {
   EXPECT_TRUE(model::triangle_at(m->scene.store, 600).v == last.v);
 
   // From now on every redraw transforms: a moved shape shows where it is.
-  m->shell.group_filter = false;
+  m->view.group_filter = false;
   clear_view();
   m->view.full_draw = false;
   m->scene.shapes[a].translation_y = 3.0f;
@@ -271,7 +271,7 @@ TEST_F(Draw, CameraViewDrawsWhatLiesInFrontOfTheCamera) {
   m->view.camera_view = true;
   m->scene.zoom = views::CAMERA_ZOOM;
   m->view.full_draw = true;
-  m->shell.group_filter = false;
+  m->view.group_filter = false;
   views::draw_scene(*m, area(), nullptr);
 
   EXPECT_EQ(colour_in_view(13) + colour_in_view(14), 0) << "camera and look-at are not drawn";
@@ -299,4 +299,4 @@ TEST_F(Draw, FarAwayAndBrokenCoordinatesDrawWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "tests/views/modeller_fixture.h"
+#include "tests/support/modeller_test.h"
 #include "views/draw.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 class Marker : public ModellerTest {
  protected:
-  const shell::IconButton& area() { return m->icons.view_area(); }
+  const ui::IconButton& area() { return m->icons.view_area(); }
   // A scene drawn in the view, so the marker crosses lines of other colours.
   void draw_some_scene() {
     add_shape(cube(1.0f), 9);
@@ -70,7 +70,7 @@ TEST_F(Marker, BoxPreviewDrawnTwiceErasesItself) {
   draw_some_scene();
   struct Case {
     const char* name;
-    views::Point3 translation;
+    model::Point3 translation;
     bool orbital;
     bool oblique;
   } cases[] = {
@@ -93,7 +93,7 @@ TEST_F(Marker, BoxPreviewDrawnTwiceErasesItself) {
 }
 
 TEST_F(Marker, GridEveryTenPixelsFromTheCentreWithBlueAxes) {
-  m->shell.grid_shown = true;
+  m->view.grid_shown = true;
   views::draw_grid(*m, area());
   // Centre (319, 239); the area's colour is 0, so the grid is colour 8.
   EXPECT_EQ(pixel(319, 100), 1);
@@ -114,4 +114,4 @@ TEST_F(Marker, GridEveryTenPixelsFromTheCentreWithBlueAxes) {
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

@@ -1,14 +1,15 @@
 // The view areas and their origins, the view projections, the camera angles
 // and the perspective.
+#include "views/projection.h"
+
 #include <gtest/gtest.h>
 
-#include "tests/views/modeller_fixture.h"
-#include "views/transform.h"
+#include "tests/support/modeller_test.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
-using views::Point3;
+using model::Point3;
 
 class Projection : public ModellerTest {};
 
@@ -124,4 +125,4 @@ TEST(Perspective, VisibleInsideTheViewPyramid) {
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests

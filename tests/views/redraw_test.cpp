@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/views/modeller_fixture.h"
-#include "views/transform.h"
+#include "tests/support/modeller_test.h"
+#include "views/projection.h"
 
-namespace vexa_tests {
+namespace tests {
 namespace {
 
 class Redraw : public ModellerTest {
  protected:
   void three_views() {
     m->view.three_view = true;
-    m->icons.records[41].state = shell::BUTTON_INACTIVE;
-    for (int slot : {42, 43, 44}) m->icons.records[static_cast<std::size_t>(slot)].state = shell::BUTTON_AREA;
+    m->icons.records[41].state = ui::BUTTON_INACTIVE;
+    for (int slot : {42, 43, 44}) m->icons.records[static_cast<std::size_t>(slot)].state = ui::BUTTON_AREA;
   }
 };
 
@@ -51,4 +51,4 @@ TEST_F(Redraw, ThreeViewsDrawEachWindowAndKeepTheCurrentView) {
 }
 
 }  // namespace
-}  // namespace vexa_tests
+}  // namespace tests
