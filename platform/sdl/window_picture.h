@@ -6,10 +6,11 @@
 // repeated to fill its square of the viewport (nearest sampling, as a
 // renderer scales with nearest filtering). Only the rows that differ from the
 // picture shown before are drawn and sent to the display: a click or a move
-// of the pointer sends a few rows, not the whole window. SDL's renderer could
-// do the scaling, but it can only present the whole window, and without a
-// graphics card (under Xvfb, say) that alone cost more than a frame's budget
-// of CPU.
+// of the pointer sends a few rows, not the whole window. SDL's renderer
+// could do the scaling, but it presents the whole window every time: without
+// a graphics card (under Xvfb, say) that cost 3 ms a present with its
+// software renderer and about 9 ms through OpenGL on a software rasteriser,
+// whatever had changed.
 #pragma once
 
 #include <array>
