@@ -74,6 +74,8 @@ int save_scene_set(views::Workspace& m, const std::string& base, int code) {
   if (!write_triangles(scene, triangles.file())) return write_error(m);
 
   platform::SafeSave header(with_extension(base, set.header));
+  // Deliberate: the header's and the group names' open errors name the base
+  // path, without the extension, as they always did.
   if (header.file() == nullptr) return open_error(m, base, Wait::ACKNOWLEDGE);
   write_header_lines(m, set, code, header.file());
   for (int s = 1; s <= scene.shape_count && s <= model::MAX_SHAPES; ++s)

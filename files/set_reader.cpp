@@ -14,12 +14,13 @@
 // its field, a header cut short, a negative shape count, a zoom that is not
 // positive, a background outside the sixteen colours, an unknown kind, a
 // group outside 0..49, a triangle range outside the triangles read, a group
-// list without its end, cut short, or with a byte that names no shape of the
-// set or no marker: each is refused with "<file> line #<n>: <what>" or
-// "<file> groupe <g>: <what>" and a key. An old header gives fresh
+// list without its end, cut short, or with a byte that is neither a shape
+// number nor a marker: each is refused with "<file> line #<n>: <what>" or
+// "<file> groupe <g>: <what>" and a key. A zoom, pan, scale, place or box
+// beyond 1e30 is such a number too, and a triangle coordinate beyond it is a
+// bad triangle line, as in the triangle files. An old header gives fresh
 // group lists to every group, not only the master group, since the lists
-// left from the scene before would name its shapes. A triangle coordinate
-// beyond 1e30 is a bad triangle line, as in the triangle files.
+// left from the scene before would name its shapes.
 #include "files/set_reader.h"
 
 #include <algorithm>
@@ -42,7 +43,10 @@ namespace {
 
 constexpr int SHAPES_SHOWN = 194;      // "too big for this version" shows 194
 constexpr int TRIANGLES_SHOWN = 1200;  // "Maximun number of triangle" shows 1200
-constexpr float COORDINATE_LIMIT = 1.0e30f;
+// Beyond this a coordinate, a scale or a place would leave the range of a
+// float once the views zoom it, and POV-Ray cannot read what comes out; the
+// triangle files and the frame files refuse the same.
+constexpr float VALUE_LIMIT = 1.0e30f;
 constexpr unsigned long FIELD_16_BITS = 0xFFFF;
 constexpr long LARGEST_COLOUR = 15;
 
@@ -141,9 +145,9 @@ bool SetReader::read_first_lines(platform::LineReader& lines, long& count) {
   float zoom = 0;
   auto& pan = scene_.view_pan;
   const bool read = fields.word(version) && fields.whole(count, INT32_MIN, INT32_MAX) &&
-                    (mode_ != ANIMATION_SET || fields.whole(frames, 0, INT16_MAX)) && fields.real(zoom) &&
-                    fields.real(pan[0]) && fields.real(pan[1]) && fields.real(pan[2]) &&
-                    fields.whole(background, INT32_MIN, INT32_MAX);
+                    (mode_ != ANIMATION_SET || fields.whole(frames, 0, INT16_MAX)) && fields.real(zoom, VALUE_LIMIT) &&
+                    fields.real(pan[0], VALUE_LIMIT) && fields.real(pan[1], VALUE_LIMIT) &&
+                    fields.real(pan[2], VALUE_LIMIT) && fields.whole(background, INT32_MIN, INT32_MAX);
   if (!read) return bad_line(header_, 1, "bad number");
   // Every view and every new shape divides by the zoom.
   if (!(zoom >= FLT_MIN)) return bad_line(header_, 1, platform::format("zoom %f", zoom));
@@ -192,7 +196,8 @@ bool SetReader::read_record(platform::LineReader& lines, int slot) {
 
   if (!next_line(lines, line)) return false;
   RecordFields scale(line);
-  if (!(scale.real(s.scale_x) && scale.real(s.scale_y) && scale.real(s.scale_z))) return bad("bad number");
+  if (!(scale.real(s.scale_x, VALUE_LIMIT) && scale.real(s.scale_y, VALUE_LIMIT) && scale.real(s.scale_z, VALUE_LIMIT)))
+    return bad("bad number");
 
   if (!next_line(lines, line)) return false;
   RecordFields rotation(line);
@@ -201,7 +206,8 @@ bool SetReader::read_record(platform::LineReader& lines, int slot) {
 
   if (!next_line(lines, line)) return false;
   RecordFields place(line);
-  if (!(place.real(s.translation_x) && place.real(s.translation_y) && place.real(s.translation_z)))
+  if (!(place.real(s.translation_x, VALUE_LIMIT) && place.real(s.translation_y, VALUE_LIMIT) &&
+        place.real(s.translation_z, VALUE_LIMIT)))
     return bad("bad number");
 
   if (!next_line(lines, line)) return false;
@@ -243,7 +249,7 @@ bool SetReader::read_record(platform::LineReader& lines, int slot) {
   if (!next_line(lines, line)) return false;
   RecordFields box(line);
   for (float& value_read : s.bbox)
-    if (!box.real(value_read)) return bad("bad number");
+    if (!box.real(value_read, VALUE_LIMIT)) return bad("bad number");
   return true;
 }
 
@@ -258,12 +264,22 @@ bool SetReader::read_group_lists(int count) {
     if (got != list.size()) return bad_group(name, g, "cut short");
   }
   for (int g = 0; g < model::MAX_GROUPS; ++g) {
-    const auto& list = scene_.groups[static_cast<std::size_t>(g)].list;
-    const auto end = std::find(list.begin(), list.end(), 0);
+    auto& list = scene_.groups[static_cast<std::size_t>(g)].list;
+    auto end = std::find(list.begin(), list.end(), 0);
     if (end == list.end()) return bad_group(name, g, "no end");
-    for (auto at = list.begin(); at != end; ++at) {
-      if (*at <= count || is_marker(*at)) continue;
-      return bad_group(name, g, platform::format(*at < model::CSG_DIFFERENCE ? "no shape %i" : "unknown byte %i", *at));
+    for (auto at = list.begin(); at != end;) {
+      if (*at <= count || is_marker(*at)) {
+        ++at;
+        continue;
+      }
+      if (*at >= model::SHAPE_NUMBER_LIMIT) return bad_group(name, g, platform::format("unknown byte %i", *at));
+      // A list may name a slot past the last shape: deleting the last shape
+      // leaves a second copy of it that directly followed the first (the
+      // program's own list deletion). The drawing and the writer skip such
+      // an entry, so the load leaves it out instead of refusing the scene.
+      ui::show_status_for(m_, 1000, "%s groupe %i: no shape %i, left out", name.c_str(), g, *at);
+      std::rotate(at, at + 1, end + 1);
+      --end;
     }
   }
   return true;
@@ -277,6 +293,7 @@ bool SetReader::read_group_names() {
   std::string line;
   for (int g = 0; g < model::MAX_GROUPS; ++g) {
     const auto got = lines.next(line);
+    // Deliberate: a file of fewer lines leaves the other groups their names.
     if (got == platform::LineReader::END) break;
     if (got == platform::LineReader::TOO_LONG) return bad_line(name, lines.line_number(), "line too long");
     if (got == platform::LineReader::READ_ERROR) return bad_line(name, lines.line_number() + 1, "read error");
@@ -324,11 +341,12 @@ int SetReader::read_triangles() {
       ui::show_status(m_, "End of file");
       return 0;
     }
-    // A line that gives fewer numbers is stored all the same, the numbers
-    // not read keeping those of the line before.
+    // Deliberate: a line that gives fewer numbers is stored all the same,
+    // the numbers not read keeping those of the line before, so that the
+    // triangles after it keep the numbers the shapes' ranges give them.
     platform::FieldScanner fields(got == platform::LineReader::LINE ? line : std::string());
     int numbers = fields.at_end() ? -1 : 0;
-    while (numbers >= 0 && numbers < 9 && fields.next_float(v[numbers], COORDINATE_LIMIT)) ++numbers;
+    while (numbers >= 0 && numbers < 9 && fields.next_float(v[numbers], VALUE_LIMIT)) ++numbers;
     if (got == platform::LineReader::TOO_LONG) numbers = 0;
     if (numbers != 9) {
       ui::show_status(m_, "Error in input file, line #%i (%i:%i) (Press a key)", lines.line_number(), numbers,

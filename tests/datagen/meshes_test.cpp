@@ -64,7 +64,9 @@ TEST(CatalogueTest, EachPrimitiveFillsItsBox) {
       EXPECT_NEAR(box.low[axis], -e.half[axis], 1e-4) << "axis " << axis;
       EXPECT_NEAR(box.high[axis], e.half[axis], 1e-4) << "axis " << axis;
     }
-    if (e.closed) EXPECT_GT(signed_volume(mesh), 0) << "triangles face inwards";
+    if (e.closed) {
+      EXPECT_GT(signed_volume(mesh), 0) << "triangles face inwards";
+    }
   }
 }
 
@@ -114,16 +116,18 @@ TEST(ExampleFilesTest, MeshesAndProfilesRead) {
       SCOPED_TRACE(entry.path().string());
       std::vector<MeshTriangle> mesh = read_mesh(entry.path().string());
       ++meshes;
-      if (extension == ".sha")
+      if (extension == ".sha") {
         EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".sdf"))) << "no POV text";
+      }
       if (extension != ".pro") continue;
       ++profiles;
       for (std::size_t i = 0; i < mesh.size(); ++i) {
         for (int c = 0; c < 3; ++c)
           EXPECT_EQ(mesh[i][std::size_t(3 + c)], mesh[i][std::size_t(6 + c)]) << "segment " << i;
-        if (i > 0)
+        if (i > 0) {
           for (int c = 0; c < 3; ++c)
             EXPECT_EQ(mesh[i][std::size_t(c)], mesh[i - 1][std::size_t(3 + c)]) << "segment " << i;
+        }
         EXPECT_EQ(mesh[i][2], 0);
       }
       Box box = bounds(mesh);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -163,12 +164,12 @@ TEST_F(SceneFiles, ADamagedSetIsRefusedAndTheSceneStaysAsItWas) {
       {"a number that is not finite", "car.vxd",
        replaced(header, "\r\n1.000000 1.000000 1.000000\r\n", "\r\nnan 1 1\r\n"),
        "VXD\\car.vxd line #4: bad number (Press a key)"},
+      {"a place beyond 1e30", "car.vxd", replaced(header, "\r\n-3.000000 0.000000 0.000000\r\n", "\r\n-1e31 0 0\r\n"),
+       "VXD\\car.vxd line #6: bad number (Press a key)"},
       {"triangles past those read", "car.vxt", triangles.substr(triangles.find('\n') + 1),
        "VXD\\car.vxd line #110: triangles 20-22 of 21 (Press a key)"},
       {"a list cut short", "car.vxo", lists.substr(0, 7499), "VXD\\car.vxo groupe 49: cut short (Press a key)"},
       {"a list without its end", "car.vxo", no_end, "VXD\\car.vxo groupe 2: no end (Press a key)"},
-      {"a list naming shape 12 of 11", "car.vxo", replaced(lists, "\x0b", "\x0c"),
-       "VXD\\car.vxo groupe 0: no shape 12 (Press a key)"},
       {"a list with an unknown byte", "car.vxo", replaced(lists, "\xd2", "\xdc"),
        "VXD\\car.vxo groupe 1: unknown byte 220 (Press a key)"},
   };
@@ -189,6 +190,23 @@ TEST_F(SceneFiles, ADamagedSetIsRefusedAndTheSceneStaysAsItWas) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(m->icons.background_colour(), 3);
   }
+}
+
+// Deleting the last shape can leave a second copy of its number in a list
+// (the program's own list deletion); such a set still loads, without it.
+TEST_F(SceneFiles, AListEntryPastTheLastShapeIsLeftOut) {
+  build_scene();
+  ASSERT_EQ(files::save_scene(*m, "VXD\\car", files::SAVE_SCENE_SET), 1);
+  std::string lists = read_file("VXD/car.vxo");
+  const std::size_t at = lists.find('\x0b');
+  ASSERT_NE(at, std::string::npos);
+  lists.insert(at + 1, "\x0c");
+  lists.pop_back();
+  write_file("VXD/car.vxo", lists);
+  EXPECT_EQ(load(), 12);
+  const auto& list = m->scene.groups[0].list;
+  EXPECT_EQ(std::count(list.begin(), std::find(list.begin(), list.end(), 0), 12), 0);
+  EXPECT_EQ(std::count(list.begin(), std::find(list.begin(), list.end(), 0), 11), 1);
 }
 
 TEST_F(SceneFiles, TrianglesBeyondTheStoreKeepTheScene) {

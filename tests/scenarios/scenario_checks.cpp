@@ -151,7 +151,7 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
       std::getline(fields, check.expected);
       check.expected.erase(0, check.expected.find_first_not_of(' '));
       ok = ok && !check.expected.empty();
-    } else if (check.kind == "near" || check.kind == "same") {
+    } else if (check.kind == "near" || check.kind == "same" || check.kind == "same-file" || check.kind == "bytes") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);
       if (ok && check.kind == "near" && !(fields >> check.tolerance)) check.tolerance = 1e-4;
     } else if (check.kind == "ring") {

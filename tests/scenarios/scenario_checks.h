@@ -12,6 +12,8 @@
 //                            included) have the colour COLOUR: at least MIN,
 //                            and at most MAX when given
 //   file NAME                a file exists in the working folder
+//   same-file NAME NAME      two files of the working folder hold the same bytes
+//   bytes NAME COUNT         a file of the working folder is COUNT bytes long
 //   needs NAME               the scenario is skipped when data/ lacks NAME
 //   render NAME              POV-Ray (+MV1.0) renders the file NAME of the
 //                            working folder, and an object covers the
@@ -43,6 +45,9 @@
 //                            the pixels whose colour is not the top-left
 //                            pixel's centre within TOL pixels of (X, Y)
 //                            (skipped without povray)
+//
+// A scenario folder may hold a folder files/, whose contents are copied into
+// the working folder over data/ before the script runs.
 //
 // NAME is one of shape_count, active_shape, frame_count, current_frame,
 // animation_page, zoom, iso_angle, view_mode,

@@ -67,6 +67,20 @@ std::string read_file(const fs::path& path) {
   return text.str();
 }
 
+// "" for the same bytes, otherwise the first line where they part.
+std::string first_difference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  std::istringstream in_a(a), in_b(b);
+  std::string line_a, line_b;
+  for (int line = 1;; ++line) {
+    const bool more_a = static_cast<bool>(std::getline(in_a, line_a));
+    const bool more_b = static_cast<bool>(std::getline(in_b, line_b));
+    if (!more_a || !more_b || line_a != line_b)
+      return "line " + std::to_string(line) + ": \"" + (more_a ? line_a : "(end)") + "\" against \"" +
+             (more_b ? line_b : "(end)") + "\"";
+  }
+}
+
 std::vector<std::string> scenario_names() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(SCENARIO_DIR))
@@ -274,6 +288,8 @@ TEST_P(Scenario, RunsAndChecks) {
   const fs::path work = fs::temp_directory_path() / ("vexa_scenario_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(work);
   fs::copy(data_dir(), work, fs::copy_options::recursive);
+  if (fs::exists(folder / "files"))
+    fs::copy(folder / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   const fs::path previous = fs::current_path();
   fs::current_path(work);
 
@@ -305,8 +321,20 @@ TEST_P(Scenario, RunsAndChecks) {
 
   EXPECT_EQ(script_error, "");
   for (const scenario::Check& c : checks) {
-    if (c.kind == "status") EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
-    if (c.kind == "file") EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
+    if (c.kind == "status") {
+      EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
+    }
+    if (c.kind == "file") {
+      EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
+    }
+    if (c.kind == "same-file") {
+      EXPECT_EQ(first_difference(read_file(work / c.name), read_file(work / c.expected)), "")
+          << "line " << c.line << ": " << c.name << " and " << c.expected << " differ";
+    }
+    if (c.kind == "bytes") {
+      EXPECT_EQ(fs::exists(work / c.name) ? std::to_string(fs::file_size(work / c.name)) : "no file", c.expected)
+          << "line " << c.line << ": the size of " << c.name;
+    }
     if (c.kind == "convert" && CONVERTER_BUILT) {
       fs::current_path(work);
       std::optional<std::string> failure = convert(c);
@@ -355,7 +383,9 @@ TEST_P(Scenario, RunsAndChecks) {
       EXPECT_NEAR(y, c.box[1], c.tolerance) << "line " << c.line << ": " << c.expected;
     }
   }
-  if (status == 0) EXPECT_TRUE(backend.evaluated) << "the script did not run out";
+  if (status == 0) {
+    EXPECT_TRUE(backend.evaluated) << "the script did not run out";
+  }
   for (const std::string& failure : backend.failures) ADD_FAILURE() << failure;
   fs::remove_all(work);
 }

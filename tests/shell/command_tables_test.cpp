@@ -32,10 +32,10 @@ TEST(CommandTables, EveryRowOnceInTheProgramsOrderAndOnlyTheUnbuiltOnesWithoutAC
   int expected = 0;
   for (const auto* table : {&tables.left_or_both(), &tables.left_or_right()}) {
     for (const shell::CommandTables::Entry& entry : *table) {
-      EXPECT_EQ(static_cast<int>(entry.spec.row), expected++);
+      EXPECT_EQ(static_cast<int>(entry.rule.row), expected++);
       bool unbuilt = false;
-      for (const Unbuilt& u : UNBUILT) unbuilt = unbuilt || u.row == entry.spec.row;
-      EXPECT_EQ(!entry.run, unbuilt) << "row " << static_cast<int>(entry.spec.row);
+      for (const Unbuilt& u : UNBUILT) unbuilt = unbuilt || u.row == entry.rule.row;
+      EXPECT_EQ(!entry.run, unbuilt) << "row " << static_cast<int>(entry.rule.row);
     }
   }
   EXPECT_EQ(expected, static_cast<int>(Row::COUNT));
