@@ -11,7 +11,6 @@
 namespace editors {
 namespace {
 
-constexpr int KEY_INSERT = 82;
 constexpr float USER_LIBRARY = 2.0f;
 
 ui::ListKey user_texture(views::Workspace& m, int& result) {
@@ -33,7 +32,7 @@ ui::ListModeHooks user_texture_hooks(views::Workspace& m) {
   ui::ListModeHooks hooks;
   hooks.prompt = "Arrow Keys, <ENTER> to select the STD Texture <INS> User Texture";
   hooks.key = [&m](ui::ListWindowState&, int key, int& result) {
-    return key == KEY_INSERT ? user_texture(m, result) : ui::ListKey::Unhandled;
+    return key == ui::LIST_KEY_INSERT ? user_texture(m, result) : ui::ListKey::Unhandled;
   };
   return hooks;
 }

@@ -135,6 +135,9 @@ TEST_F(ChooserTest, FullScreenPickerSetsOrTakesOffTheTexture) {
   run([&] { shell::pick_texture_full_screen(*m); });
   EXPECT_EQ(m->vga.mode(), platform::VideoMode::Colour256);
   EXPECT_EQ(text(2, 20, 17), "Arrow key to move");
+  // One row higher than in the colour editor.
+  EXPECT_EQ(text(3, 20, 15), "ENTER to select");
+  EXPECT_EQ(text(4, 20, 11), "ESC to quit");
   EXPECT_EQ(text(21, 3, 24), "Shapes {1} Names {Sphe1}");
   EXPECT_EQ(text(2, 2, 7), "Jade   ");
   EXPECT_EQ(m->vga.get_pixel(1 + 9 * 3 + 4, 54 + 5 * 2 + 2), 2 * 16 + 3);  // row 2, column 3 of the grid

@@ -146,7 +146,9 @@ TEST_F(LoopTest, ChoosingAGroupSelectsItsFirstShapeAndPrintsItsName) {
   m->scene.active_shape = 1;
   m->scene.view_pan = {1, 2, 3};
   script().key(platform::KEY_DOWN).key(platform::KEY_DOWN).key(platform::KEY_ENTER);
+  t.backend.record_status = true;
   run([&] { views::choose_current_group(*m, 111); });
+  EXPECT_TRUE(status_shown("Arrow Keys To Select The Actif Groupe [ENTER] Valide"));
   EXPECT_EQ(m->scene.current_group, 2);
   EXPECT_EQ(m->scene.active_shape, 2);
   EXPECT_STREQ(m->icons[111].label, "GR2");
