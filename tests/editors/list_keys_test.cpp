@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -195,6 +196,32 @@ TEST_F(ListKeysTest, EnterAndEscapeEndEachMode) {
     const std::optional<int> entered = run_window(mode, {K::KEY_DOWN, K::KEY_ENTER});
     ASSERT_TRUE(entered.has_value());
     if (mode != ui::LIST_CSG_EDITOR) EXPECT_EQ(*entered, 1);
+  }
+}
+
+// The input fields of the modes' prompts: row 28, each at its column, width
+// + 1 characters, in its colour, starting empty or with the group's name.
+TEST_F(ListKeysTest, EachPromptsFieldHasItsPlaceWidthAndColour) {
+  const struct {
+    int mode;
+    uint16_t key;
+    int column, width, colour;
+    const char* start;
+  } CASES[] = {
+      {ui::LIST_GROUP_EDITOR, 'A', 60, 20, 2, ""},
+      {ui::LIST_GROUP_EDITOR, 'C', 65, 7, 2, "Sphe1"},
+      {ui::LIST_TEXTURE_USER, K::KEY_INSERT, 60, 17, 9, ""},
+  };
+  set_group_name(1, "Sphe1");
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.key);
+    Keys keys{K::KEY_DOWN, c.key};
+    keys.insert(keys.end(), 30, 'x');
+    EXPECT_FALSE(run_window(c.mode, keys).has_value());
+    const std::string full =
+        std::string(c.start) + std::string(static_cast<std::size_t>(c.width) + 1 - std::strlen(c.start), 'x');
+    EXPECT_EQ(text(28, c.column - 1, c.width + 3), " " + full + " ");
+    EXPECT_EQ(m->vga.colour(), c.colour);
   }
 }
 
