@@ -195,7 +195,9 @@ TEST_F(ListKeysTest, EnterAndEscapeEndEachMode) {
     // The CSG editor's answer is not looked at: it only leaves.
     const std::optional<int> entered = run_window(mode, {K::KEY_DOWN, K::KEY_ENTER});
     ASSERT_TRUE(entered.has_value());
-    if (mode != ui::LIST_CSG_EDITOR) EXPECT_EQ(*entered, 1);
+    if (mode != ui::LIST_CSG_EDITOR) {
+      EXPECT_EQ(*entered, 1);
+    }
   }
 }
 
