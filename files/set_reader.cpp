@@ -128,9 +128,7 @@ int SetReader::read() {
   }
   scene_.shape_count = static_cast<uint16_t>(count);
   scene_.active_shape = static_cast<uint16_t>(count);
-  const int triangles = read_triangles();
-  if (triangles != 0) return triangles;
-  if (!check_triangle_ranges(count)) return -1;
+  if (!read_triangles() || !check_triangle_ranges(count)) return -1;
   find_camera_and_look_at(count);
   name_definitions(count);
   return count + 1;
@@ -321,11 +319,11 @@ void SetReader::file_in_master_group(int count) {
   ui::delay_ms(m_, 500);
 }
 
-int SetReader::read_triangles() {
+bool SetReader::read_triangles() {
   const std::string name = replace_extension(header_, set_.triangles);
   scene_.triangle_count = 0;
   platform::File file = platform::open_file(name, "rt");
-  if (!file) return open_error(m_, name, Wait::KEY);
+  if (!file) return cannot_open(name, Wait::KEY);
   ui::show_status(m_, "open file %s ", name.c_str());
   platform::LineReader lines(file.get());
   std::string line;
@@ -335,11 +333,11 @@ int SetReader::read_triangles() {
     if (got == platform::LineReader::END || got == platform::LineReader::READ_ERROR) {
       ui::show_status(m_, "Loading file error (Press a key)");
       ui::wait_acknowledge(m_);
-      return 0;
+      return true;
     }
     if (line.find("End of file") != std::string::npos) {
       ui::show_status(m_, "End of file");
-      return 0;
+      return true;
     }
     // Deliberate: a line that gives fewer numbers is stored all the same,
     // the numbers not read keeping those of the line before, so that the
@@ -361,7 +359,7 @@ int SetReader::read_triangles() {
     if (scene_.triangle_count >= scene_.triangle_capacity()) {
       ui::show_status(m_, "Maximun number of triangle : %i  (Press a Key)", TRIANGLES_SHOWN);
       ui::wait_key(m_);
-      return 1;
+      return false;
     }
     std::copy(std::begin(v), std::end(v), model::triangle_at(scene_.store, scene_.triangle_count).v.begin());
     ++scene_.triangle_count;
