@@ -46,7 +46,9 @@ using platform::LineReader;
 constexpr int MAX_SHAPES_SHOWN = 150;  // "Number of shape > 150" whatever the table holds
 constexpr int TRIANGLES_SHOWN = 1200;  // "Maximun number of triangle : 1200" likewise
 constexpr int LIST_LINES = model::CSG_LIST_LENGTH / 10;
-constexpr float COORDINATE_LIMIT = 1.0e30f;  // as the triangle files: beyond it the views and POV-Ray fail
+// As the triangle and scene files: beyond it the views and POV-Ray fail, for
+// a coordinate, a scale, a place or a box alike.
+constexpr float COORDINATE_LIMIT = 1.0e30f;
 constexpr const char* END_OF_RECORD = "***End***";
 
 bool known_kind(unsigned long kind) {
@@ -217,11 +219,11 @@ bool Reader::read_record(GroupFile& file) {
   long n[3];
   if (!text(name)) return false;
   model::set_text(s.name, name.c_str());
-  if (!floats(v, 3)) return false;
+  if (!floats(v, 3, COORDINATE_LIMIT)) return false;
   s.scale_x = v[0], s.scale_y = v[1], s.scale_z = v[2];
   if (!ints(n, 3, INT16_MIN, INT16_MAX)) return false;
   s.rotation_x = int16_t(n[0]), s.rotation_y = int16_t(n[1]), s.rotation_z = int16_t(n[2]);
-  if (!floats(v, 3)) return false;
+  if (!floats(v, 3, COORDINATE_LIMIT)) return false;
   s.translation_x = v[0], s.translation_y = v[1], s.translation_z = v[2];
   // "%f %f %f %i": read as four numbers, the last a whole one.
   if (!next_line()) return false;
@@ -248,7 +250,7 @@ bool Reader::read_record(GroupFile& file) {
     s.kind = uint16_t(kind);
     s.orbital = static_cast<int16_t>(uint16_t(orbital));
   }
-  if (!floats(v, 6)) return false;
+  if (!floats(v, 6, COORDINATE_LIMIT)) return false;
   for (int i = 0; i < 6; ++i) s.bbox[static_cast<std::size_t>(i)] = v[i];
   // The triangle range counts from the record's first triangle in the file.
   s.first_triangle = uint16_t(file.store.size());

@@ -238,6 +238,7 @@ TEST_F(GroupFileTest, DamagedValuesAreRefusedWithTheSceneAsItWas) {
       {"list line long", 4, "0 0 0 0 0 0 0 0 0 0 0", "Error in input file, line #5 (10:10) (Press a key)"},
       {"list without its end marker", 3, "201 1 2 210 0 0 0 0 0 0 ", bad_list},
       {"scale not finite", 19, "nan 1 1", "Error in input file, line #20 (0:3) (Press a key)"},
+      {"place beyond 1e30", 21, "0 -1e31 0", "Error in input file, line #22 (1:3) (Press a key)"},
       {"rotation beyond 16 bits", 20, "0 40000 0", "Error in input file, line #21 (1:3) (Press a key)"},
       {"colour index missing", 22, "1 1 1", "Error in input file, line #23 (3:4) (Press a key)"},
       {"texture value missing", 23, "No", "Error in input file, line #24 (1:2) (Press a key)"},
