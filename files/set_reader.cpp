@@ -295,13 +295,24 @@ bool SetReader::read_group_names() {
     if (got == platform::LineReader::END) break;
     if (got == platform::LineReader::TOO_LONG) return bad_line(name, lines.line_number(), "line too long");
     if (got == platform::LineReader::READ_ERROR) return bad_line(name, lines.line_number() + 1, "read error");
-    std::string_view text, number;
-    long flag = 0;
-    if (!split_last_field(line, text, number) || !RecordFields(number).whole(flag, 0, UINT8_MAX))
-      return bad_line(name, lines.line_number(), "bad groupe line");
+    // As "%s %i" took them: a blank line sets nothing, and a line without a
+    // number at its end is a name whose group keeps its flag (a byte that
+    // nothing reads); a name may hold blanks.
     model::Group& group = scene_.groups[static_cast<std::size_t>(g)];
+    std::string_view text = trimmed(line), before, last;
+    if (text.empty()) continue;
+    if (split_last_field(text, before, last)) {
+      platform::FieldScanner number(last);
+      long flag = 0;
+      const bool is_number = number.next_int(flag) && number.at_end();
+      if (number.refused() || (is_number && (flag < 0 || flag > UINT8_MAX)))
+        return bad_line(name, lines.line_number(), "bad groupe line");
+      if (is_number) {
+        text = before;
+        group.flag = static_cast<uint8_t>(flag);
+      }
+    }
     model::set_text(group.name, std::string(text).c_str());
-    group.flag = static_cast<uint8_t>(flag);
   }
   return true;
 }

@@ -241,6 +241,10 @@ TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
     for (int g = 1; g < 50; ++g) text += "GR" + std::to_string(g) + " 0\n";
     return text;
   }();
+  // Group lines as "%s %i" takes them: a blank line sets nothing, a name
+  // without its flag keeps the flag, a name with a blank stays whole and
+  // one longer than 8 characters is cut.
+  const std::string odd_names = "Master 0\n\nwheels\nBig box 7\nTrailer_left 0x10\n";
   std::string lists(7500, '\0');
   lists[0] = 1, lists[1] = '\xd7';
   for (int g = 1; g < 50; ++g) lists[150 * g] = '\xd7';
@@ -249,6 +253,7 @@ TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
   const struct {
     const char* name;
     std::string header, triangles;
+    std::string names = {};
   } CASES[] = {
       {"as written", "VEXAV00.51   1 50.000000 0.000000 0.000000 0.000000 3 2\n1\n" + record, triangles},
       {"no padding, no triangle count", "VEXAV00.51 1 50 0 0 0 3\n1\n" + record, triangles},
@@ -265,14 +270,16 @@ TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
              return r.substr(0, r.size() - 2);
            }(),
        "-1 -1 -1 1 1 1 -1 1 1\r\n0 0 0 1 0 0 0 1 0\r\nEnd of file\r\n"},
+      {"group names in every form", "VEXAV00.51 1 50 0 0 0 3 2\n1\n" + record, triangles, odd_names},
   };
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.name);
     write_file("VXD/hand.vxd", c.header);
     write_file("VXD/hand.vxt", c.triangles);
-    write_file("VXD/hand.vxg", names);
+    write_file("VXD/hand.vxg", c.names.empty() ? names : c.names);
     write_file("VXD/hand.vxo", lists);
     model::reset_scene(m->scene);
+    m->scene.groups[2].flag = 5;
     ASSERT_EQ(load("VXD\\hand.vxd"), 2) << status();
     const model::Shape& s = shape(1);
     EXPECT_STREQ(s.name, "Box1");
@@ -289,6 +296,14 @@ TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
     EXPECT_EQ(m->scene.triangle_count, 2);
     EXPECT_FLOAT_EQ(model::triangle_at(m->scene.store, 1).v[7], 1.0f);
     EXPECT_EQ(list_bytes(0), (std::vector<int>{1, 215}));
+    if (c.names.empty()) continue;
+    EXPECT_STREQ(m->scene.groups[1].name, "GR1");
+    EXPECT_STREQ(m->scene.groups[2].name, "wheels");
+    EXPECT_EQ(m->scene.groups[2].flag, 5);
+    EXPECT_STREQ(m->scene.groups[3].name, "Big box");
+    EXPECT_EQ(m->scene.groups[3].flag, 7);
+    EXPECT_STREQ(m->scene.groups[4].name, "Trailer_");
+    EXPECT_EQ(m->scene.groups[4].flag, 16);
   }
 }
 
