@@ -134,7 +134,7 @@ int SetReader::read() {
   return count + 1;
 }
 
-bool SetReader::read_first_lines(platform::LineReader& lines, long& count) {
+bool SetReader::read_first_line(platform::LineReader& lines, long& count) {
   std::string line;
   if (!next_line(lines, line)) return false;
   RecordFields fields(line);
@@ -156,11 +156,6 @@ bool SetReader::read_first_lines(platform::LineReader& lines, long& count) {
   frames_ = static_cast<int>(frames);
 
   current_format_ = version == SCENE_SET.version || version == ANIMATION_FILE_SET.version;
-  if (current_format_) {
-    if (!next_line(lines, line)) return false;
-    RecordFields counter(line);
-    if (!read_int16(counter, scene_.name_counter)) return bad_line(header_, 2, "bad number");
-  }
   return true;
 }
 
@@ -169,15 +164,22 @@ bool SetReader::read_header(int& count) {
   if (!file) return cannot_open(header_, Wait::KEY);
   platform::LineReader lines(file.get());
   long read = 0;
-  if (!read_first_lines(lines, read)) return false;
+  if (!read_first_line(lines, read)) return false;
+  // The name counter's line comes before this check in the program; a set
+  // refused for its size is refused so whatever that line holds.
   if (read >= model::SHAPE_TABLE_SIZE) {
-    file.reset();
     ui::show_status(m_, "file: %s too big for this version %i shape/%i", header_.c_str(), static_cast<int>(read),
                     SHAPES_SHOWN);
     ui::wait_key(m_);
     return false;
   }
   if (read < 0) return bad_line(header_, 1, platform::format("shape count %li", read));
+  if (current_format_) {
+    std::string line;
+    if (!next_line(lines, line)) return false;
+    RecordFields counter(line);
+    if (!read_int16(counter, scene_.name_counter)) return bad_line(header_, 2, "bad number");
+  }
   count = static_cast<int>(read);
   for (int slot = 1; slot <= count; ++slot)
     if (!read_record(lines, slot)) return false;

@@ -39,7 +39,7 @@ class SetReader {
  private:
   // Each step answers false, its message shown, when it refuses the set.
   bool read_header(int& count);
-  bool read_first_lines(platform::LineReader& lines, long& count);
+  bool read_first_line(platform::LineReader& lines, long& count);
   bool read_record(platform::LineReader& lines, int slot);
   bool next_line(platform::LineReader& lines, std::string& line);
   bool read_group_lists(int count);

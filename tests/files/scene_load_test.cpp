@@ -120,6 +120,11 @@ TEST_F(SceneFiles, OneHundredNinetyFourShapesLoadAndOneMoreIsRefused) {
   EXPECT_EQ(load(), -1);
   EXPECT_EQ(status(), "file: VXD\\car.vxd too big for this version 195 shape/194");
   EXPECT_EQ(m->scene.shape_count, 0);
+  // The header's first line alone is enough to say so.
+  write_file("VXD/car.vxd", "VEXAV00.51   200 50 0 0 0 0 0\n");
+  t.backend.key(platform::KEY_ENTER);
+  EXPECT_EQ(load(), -1);
+  EXPECT_EQ(status(), "file: VXD\\car.vxd too big for this version 200 shape/194");
 }
 
 // Every way a set can be damaged: the load says so and the scene in memory
