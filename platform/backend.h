@@ -63,6 +63,13 @@ class Backend {
   // lets its virtual clock run on).
   virtual void idle(Poll what) = 0;
 
+  // The same, while a program the modeller started runs (process.h): the
+  // program is what the modeller waits for. The backend sleeps a little in
+  // real time; a virtual clock stands still, so that the program seems to
+  // take no time at all and a script line after it sees its result however
+  // long it really ran. The default is idle().
+  virtual void idle_while_program_runs(Poll what) { idle(what); }
+
   // Text the program prints while the screen is in text mode (start-up errors,
   // the last words before exit). Goes to standard output.
   virtual void console(std::string_view text) = 0;

@@ -1,4 +1,5 @@
-// Software VGA: modes, the DAC, colours, the clip region and single pixels.
+// Software VGA: modes, the DAC, colours, the clip region, single pixels, and
+// the snapshot of the whole screen that brings it back after another mode.
 //
 // Faithful: the DAC keeps 6 bits per channel and each mode starts from the
 // palette the BIOS loads (the 16 EGA colours; in 256 colours also a grey ramp
@@ -60,6 +61,31 @@ void Vga::set_mode(VideoMode mode) {
   colour_ = 15, text_colour_ = 15;
   line_style_ = 0xFFFF;
   pos_x_ = 0, pos_y_ = 0;
+  ++generation_;
+}
+
+Vga::Snapshot Vga::snapshot() const {
+  Snapshot s;
+  s.mode_ = mode_, s.width_ = width_, s.height_ = height_;
+  s.pixels_ = pixels_;
+  s.dac_ = dac_;
+  s.colour_ = colour_, s.line_style_ = line_style_, s.pos_x_ = pos_x_, s.pos_y_ = pos_y_;
+  s.clip_x1_ = clip_x1_, s.clip_y1_ = clip_y1_, s.clip_x2_ = clip_x2_, s.clip_y2_ = clip_y2_;
+  s.text_row_ = text_row_, s.text_column_ = text_column_, s.text_colour_ = text_colour_;
+  s.current_font_ = current_font_;
+  return s;
+}
+
+void Vga::restore(const Snapshot& s) {
+  mode_ = s.mode_, width_ = s.width_, height_ = s.height_;
+  pixels_ = s.pixels_;
+  dac_ = s.dac_;
+  colour_ = s.colour_, line_style_ = s.line_style_, pos_x_ = s.pos_x_, pos_y_ = s.pos_y_;
+  clip_x1_ = s.clip_x1_, clip_y1_ = s.clip_y1_, clip_x2_ = s.clip_x2_, clip_y2_ = s.clip_y2_;
+  text_row_ = s.text_row_, text_column_ = s.text_column_, text_colour_ = s.text_colour_;
+  // The fonts registered since stay registered; a font chosen then that is
+  // no longer there cannot be: fonts are only ever added.
+  current_font_ = s.current_font_;
   ++generation_;
 }
 
