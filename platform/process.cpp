@@ -59,7 +59,7 @@ Process::~Process() {
   close_output();
 }
 
-bool Process::start(const std::string& program, std::span<const std::string> arguments, const std::string& folder,
+bool Process::start(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                     std::string& error) {
   if (pid_ >= 0) {
     error = "a program is already running";

@@ -23,9 +23,8 @@
 
 #include <sys/types.h>
 
-#include <span>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -42,7 +41,7 @@ class Process {
   // in the folder `folder` (a host path). False, with the reason in `error`
   // ("No such file or directory" for a program that is not there), when it
   // cannot be started or one is already running on this object.
-  bool start(const std::string& program, std::span<const std::string> arguments, const std::string& folder,
+  bool start(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
              std::string& error);
 
   // Everything the program wrote since the previous call, at most 64 KB at a

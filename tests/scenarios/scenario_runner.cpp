@@ -49,6 +49,7 @@ class CheckingBackend final : public platform::Backend {
   }
   uint32_t now_ms() override { return replay_.now_ms(); }
   void idle(platform::Poll what) override { replay_.idle(what); }
+  void idle_while_program_runs(platform::Poll what) override { replay_.idle_while_program_runs(what); }
   void console(std::string_view text) override { replay_.console(text); }
 
   shell::Modeller* modeller = nullptr;

@@ -1,6 +1,9 @@
 // The headless test backend: see fake_backend.h for the rules of the script.
 #include "tests/support/fake_backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/screen.h"
 #include "tests/support/screen_text.h"
 
@@ -50,6 +53,10 @@ FakeBackend& FakeBackend::type(std::string_view text) {
 FakeBackend& FakeBackend::wait(uint32_t ms) {
   steps_.push_back({StepKind::Wait, 0, 0, ms});
   return *this;
+}
+
+void FakeBackend::idle_while_program_runs(platform::Poll) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void FakeBackend::present(const platform::Screen& screen) {

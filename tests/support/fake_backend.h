@@ -6,7 +6,9 @@
 //   EXPECT_EQ(t.backend.presents, ...);
 //
 // The clock starts at 0 and advances 1 ms at every idle poll (and by wait()
-// steps), so a delay_ms(500) costs 500 polls and no real time.
+// steps), so a delay_ms(500) costs 500 polls and no real time. While a
+// program the modeller started runs (platform/process.h), an idle poll
+// sleeps 1 ms of real time instead and the clock holds, as in the replay.
 //
 // Steps are applied one at a time, in order, at the machine's polls:
 // - a mouse step (move, press, release) at the next poll of the mouse, so the
@@ -51,6 +53,8 @@ class FakeBackend : public platform::Backend {
   void pump(platform::Poll what, platform::InputSink& sink) override;
   uint32_t now_ms() override { return now; }
   void idle(platform::Poll what) override { ++now; }
+  // As the replay: a program the modeller started takes real time, none of the clock's.
+  void idle_while_program_runs(platform::Poll what) override;
   void console(std::string_view text) override { console_text += text; }
   void bell() override { ++bells; }
   void pointer_warped(int x, int y) override { ++warps; }
