@@ -49,6 +49,11 @@ RunResult run_povray(ui::Screen& m, const std::string& folder) {
   std::string shown = "starting";
   show_progress(m, shown);
   while (povray.running()) {
+    // The mouse is read too: a front end holds the next button change, and
+    // the keys behind it, until the program has seen the last one (the
+    // release of the click that started the render).
+    int x = 0, y = 0, buttons = 0;
+    m.mouse.read(x, y, buttons);
     output.take(povray.read_output());
     if (output.progress() != shown && !output.progress().empty()) show_progress(m, shown = output.progress());
     if (escape_typed(m)) {

@@ -15,28 +15,12 @@
 #include <vector>
 
 #include "platform/temp_folder.h"
+#include "tests/support/child_processes.h"
 #include "tests/support/fake_backend.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// The processes whose parent is this test, zombies included: a program
-// stopped and reaped leaves none.
-int children_of_this_test() {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos) continue;
-    char state = 0;
-    long parent = 0;
-    if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &parent) == 2 && parent == ::getpid()) ++count;
-  }
-  return count;
-}
 
 // A process still there and not a zombie.
 bool alive(long pid) {
@@ -98,7 +82,7 @@ TEST_F(ProcessTest, ReadingNeverWaitsAndOneProgramRunsAtATime) {
   p.stop();
   EXPECT_FALSE(p.running());
   EXPECT_EQ(p.exit_status(), -1);
-  EXPECT_EQ(children_of_this_test(), 0);
+  EXPECT_EQ(tests::child_processes(), 0);
 }
 
 TEST_F(ProcessTest, StopEndsTheProgramAndWhatItStartedAndAProgramThatIgnoresTheAsking) {
@@ -110,7 +94,7 @@ TEST_F(ProcessTest, StopEndsTheProgramAndWhatItStartedAndAProgramThatIgnoresTheA
   ASSERT_TRUE(alive(grandchild));
   p.stop();
   EXPECT_FALSE(p.running());
-  EXPECT_EQ(children_of_this_test(), 0);
+  EXPECT_EQ(tests::child_processes(), 0);
   EXPECT_TRUE(gone_soon(grandchild));
 }
 
@@ -119,7 +103,7 @@ TEST_F(ProcessTest, AProcessThatGoesStopsItsProgram) {
     platform::Process scoped(t.machine);
     ASSERT_TRUE(scoped.start("sleep", {"30"}, "/", error)) << error;
   }
-  EXPECT_EQ(children_of_this_test(), 0);
+  EXPECT_EQ(tests::child_processes(), 0);
 }
 
 // The machine sleeps with idle_while_program_runs while the program runs:

@@ -21,6 +21,7 @@
 #include "platform/keyboard.h"
 #include "render/povray_run.h"
 #include "tests/pov/render_support.h"
+#include "tests/support/child_processes.h"
 #include "ui/command_codes.h"
 #include "ui/status_line.h"
 
@@ -36,21 +37,6 @@ std::string read_all(const fs::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-// The processes whose parent is this test, zombies included.
-int children_of_this_test() {
-  int count = 0;
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
-    char state = 0;
-    long parent = 0;
-    if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %c %ld", &state, &parent) == 2 && parent == ::getpid())
-      ++count;
-  }
-  return count;
 }
 
 class RenderPreviewTest : public ModellerTest {
@@ -174,7 +160,7 @@ TEST_F(RenderPreviewTest, EscapeStopsPovRayAndLeavesNothingBehind) {
   script().key(platform::KEY_ESCAPE);
   preview();
   EXPECT_EQ(status(), "Render preview stopped");
-  EXPECT_EQ(children_of_this_test(), 0);
+  EXPECT_EQ(child_processes(), 0);
   EXPECT_FALSE(temporary_folders_left());
   EXPECT_EQ(m->vga.mode(), platform::VideoMode::Colour16);
 }
@@ -279,7 +265,7 @@ TEST_F(RenderPreviewWithPovRay, AClickBringsBackTheMainScreenAsItWas) {
   EXPECT_EQ(m->pov.running_box.empty, box.empty);
   EXPECT_EQ(working_files(), files);
   EXPECT_FALSE(temporary_folders_left());
-  EXPECT_EQ(children_of_this_test(), 0);
+  EXPECT_EQ(child_processes(), 0);
 }
 
 }  // namespace

@@ -55,9 +55,7 @@ FakeBackend& FakeBackend::wait(uint32_t ms) {
   return *this;
 }
 
-void FakeBackend::idle_while_program_runs(platform::Poll) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
+void FakeBackend::idle_while_program_runs(platform::Poll) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 void FakeBackend::present(const platform::Screen& screen) {
   ++presents;

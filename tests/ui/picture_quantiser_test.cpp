@@ -23,7 +23,7 @@ TEST(PictureQuantiser, FewColoursComeThroughExactlyFromDarkToLight) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const bool spot = x == 30 && y == 10;
-      rgb.insert(rgb.end(), spot ? std::initializer_list<uint8_t>{255, 255, 255}
+      rgb.insert(rgb.end(), spot        ? std::initializer_list<uint8_t>{255, 255, 255}
                             : x < w / 2 ? std::initializer_list<uint8_t>{255, 0, 0}
                                         : std::initializer_list<uint8_t>{0, 0, 255});
     }
