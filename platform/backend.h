@@ -30,6 +30,9 @@ class InputSink {
   virtual void key_pressed(uint16_t bios_code) = 0;
   // Keys typed but not yet read by the program.
   virtual int keys_waiting() const = 0;
+  // A program the modeller started still runs (process.h); finding that it
+  // has ended reaps it.
+  virtual bool program_running() = 0;
 
  protected:
   ~InputSink() = default;

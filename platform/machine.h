@@ -51,10 +51,9 @@ class Machine final : public InputSink {
   void buttons_changed(unsigned buttons) override;
   void key_pressed(uint16_t bios_code) override;
   int keys_waiting() const override { return keyboard.waiting(); }
+  bool program_running() override;
 
  private:
-  bool program_running();
-
   Backend& backend_;
 
  public:

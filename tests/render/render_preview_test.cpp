@@ -84,10 +84,10 @@ class RenderPreviewTest : public ModellerTest {
     if (with_light) add(model::SHAPE_LIGHT, "Ligh5", {0.5f, 0.5f, 0.5f}, {5, 10, -10});
     set_list(0, with_light ? std::initializer_list<int>{1, 2, 3, 4, 5} : std::initializer_list<int>{1, 2, 3, 4});
   }
-  // Runs the command until it waits for the user after POV-Ray: the script
-  // ends at the first mouse poll, which the render's wait does not make.
+  // Runs the command until it returns, or until it waits for the user once
+  // POV-Ray has ended.
   void preview() {
-    if (script().script_done()) script().move(1, 1);
+    script().after_program();
     run([&] { render::render_preview(*m, m->pov); });
   }
   // The working folder's names, to see that a preview writes nothing there.
@@ -254,7 +254,7 @@ TEST_F(RenderPreviewWithPovRay, AClickBringsBackTheMainScreenAsItWas) {
   const std::array<uint8_t, 768> dac = m->vga.dac();
   const pov::RunningBox box = m->pov.running_box;
   const std::vector<std::string> files = working_files();
-  script().move(5, 5).press().release();
+  script().after_program().move(5, 5).press().release();
   preview();
   EXPECT_EQ(m->vga.mode(), platform::VideoMode::Colour16);
   EXPECT_TRUE(m->vga.pixels() == pixels);

@@ -15,6 +15,7 @@ namespace {
 class RenderRowTest : public LoopTest {
  protected:
   void SetUp() override {
+    LoopTest::SetUp();
     const char* path = std::getenv("PATH");
     path_ = path != nullptr ? path : "";
     // The working folder holds no povray.

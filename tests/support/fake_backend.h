@@ -16,7 +16,8 @@
 //   later poll;
 // - a key step when no key is waiting, that is once the keys typed before it
 //   have been read;
-// - a wait step (wait(ms)) advances the clock at any poll.
+// - a wait step (wait(ms)) advances the clock at any poll;
+// - after_program() at a poll when no program the modeller started runs.
 // No step is applied while a key typed before it is still waiting.
 //
 // When the script has run out and end_when_done is set, the next poll of the
@@ -46,6 +47,8 @@ class FakeBackend : public platform::Backend {
   FakeBackend& key(uint16_t bios_code);
   FakeBackend& type(std::string_view text);  // printable ASCII keys, Enter for '\n'
   FakeBackend& wait(uint32_t ms);
+  // The steps after it wait until no program the modeller started runs.
+  FakeBackend& after_program();
   bool script_done() const { return steps_.empty(); }
 
   // platform::Backend
@@ -78,7 +81,7 @@ class FakeBackend : public platform::Backend {
   std::vector<std::string> status_seen;
 
  private:
-  enum class StepKind { Move, Buttons, Key, Wait };
+  enum class StepKind { Move, Buttons, Key, Wait, AfterProgram };
   struct Step {
     StepKind kind;
     int x = 0, y = 0;
