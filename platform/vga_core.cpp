@@ -39,7 +39,7 @@ std::array<uint8_t, 768> default_palette() {
 
 }  // namespace
 
-Vga::Vga(Backend& backend) : backend_(backend), dac_(default_palette()) {}
+Vga::Vga(Backend& backend) : backend_(backend) { dac_ = default_palette(); }
 
 void Vga::set_mode(VideoMode mode) {
   mode_ = mode;
@@ -64,28 +64,8 @@ void Vga::set_mode(VideoMode mode) {
   ++generation_;
 }
 
-Vga::Snapshot Vga::snapshot() const {
-  Snapshot s;
-  s.mode_ = mode_, s.width_ = width_, s.height_ = height_;
-  s.pixels_ = pixels_;
-  s.dac_ = dac_;
-  s.colour_ = colour_, s.line_style_ = line_style_, s.pos_x_ = pos_x_, s.pos_y_ = pos_y_;
-  s.clip_x1_ = clip_x1_, s.clip_y1_ = clip_y1_, s.clip_x2_ = clip_x2_, s.clip_y2_ = clip_y2_;
-  s.text_row_ = text_row_, s.text_column_ = text_column_, s.text_colour_ = text_colour_;
-  s.current_font_ = current_font_;
-  return s;
-}
-
-void Vga::restore(const Snapshot& s) {
-  mode_ = s.mode_, width_ = s.width_, height_ = s.height_;
-  pixels_ = s.pixels_;
-  dac_ = s.dac_;
-  colour_ = s.colour_, line_style_ = s.line_style_, pos_x_ = s.pos_x_, pos_y_ = s.pos_y_;
-  clip_x1_ = s.clip_x1_, clip_y1_ = s.clip_y1_, clip_x2_ = s.clip_x2_, clip_y2_ = s.clip_y2_;
-  text_row_ = s.text_row_, text_column_ = s.text_column_, text_colour_ = s.text_colour_;
-  // The fonts registered since stay registered; a font chosen then that is
-  // no longer there cannot be: fonts are only ever added.
-  current_font_ = s.current_font_;
+void Vga::restore(const Snapshot& snapshot) {
+  static_cast<VgaScreen&>(*this) = snapshot;
   ++generation_;
 }
 
