@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "tests/support/modeller_test.h"
 #include "ui/command_codes.h"
+#include "ui/help_texts.h"
 
 namespace tests {
 namespace {
@@ -42,6 +43,18 @@ TEST_F(RenderRowTest, F5StartsItAtTheNextClickOnAnyButton) {
   click(ui::CODE_REDRAW);
   ASSERT_TRUE(run_loop());
   EXPECT_EQ(status(), "Cannot start povray : No such file or directory");
+}
+
+// Help mode explains it as the other buttons outside the strip, on both
+// pages of the strip.
+TEST_F(RenderRowTest, HelpModeExplainsTheButton) {
+  m->help_mode = true;
+  for (const bool animation_page : {false, true}) {
+    m->animation_page = animation_page;
+    shell::dispatch(*m, loop, ui::CODE_RENDER_PREVIEW, ui::CODE_RENDER_PREVIEW);
+    EXPECT_EQ(status(), "See the scene rendered by POV-Ray in 320x200 {Key F5}");
+    EXPECT_EQ(m->vga.text_colour(), ui::HELP_MAIN_COLOUR);
+  }
 }
 
 }  // namespace
