@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds VEXA and starts the modeller in a window, in the working folder
-# work/. The folder is made from data/ on first use; files already in it are
-# never overwritten, so scenes saved there stay. Installs the Debian packages
-# it needs first.
+# Builds VEXA as its users run it (optimised, in build-run/) and starts the
+# modeller in a window, in the working folder work/. The folder is made from
+# data/ on first use; files already in it are never overwritten, so scenes
+# saved there stay. Installs the Debian packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,8 +16,8 @@ seed_work_folder() {
   done
 }
 
-install_missing
-build_all
+install_missing $RUN_PACKAGES
+build_programs
 seed_work_folder
 cd work
-ASAN_OPTIONS=detect_leaks=0 exec ../build/bin/vexa
+exec ../build-run/bin/vexa

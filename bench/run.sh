@@ -1,19 +1,37 @@
 #!/bin/sh
-# Converter benchmark. Builds bench/ optimised (no sanitizers, -O2) in
-# build-bench/ at the top of the repository (or $BENCH_BUILD_DIR), generates
-# closed torus side files of 10 000, 100 000 and 1 000 000 triangles, and
-# times the bare pass and vexa2pov on each, smoothing at 60, with ellipsoid
-# and with box (-b) bounding. Prints the best of $BENCH_RUNS runs (default 3;
-# three and ten times as many for the shorter inputs).
+# The benchmarks; tests never time anything and ./test.sh runs none of this.
 #
-# Targets: at 1 000 000 triangles vexa2pov takes at most 2x the bare pass;
-# each tenfold increase of input costs at most 14x the time; peak memory stays
-# under 250 bytes per input triangle.
+#   sh bench/run.sh              everything (about ten minutes)
+#   sh bench/run.sh converter    only the converter (sizes, fan)
+#   sh bench/run.sh window       only the window (present, click)
+#
+# Builds bench/ optimised (-O2, no sanitizers) in build-bench/ at the top of
+# the repository ($BENCH_BUILD_DIR), and for the click the modeller in
+# build-release/ ($BENCH_RELEASE_DIR). Prints:
+#
+# converter  closed torus side files of 100 000, 1 000 000 and 10 000 000
+#            triangles ($BENCH_SIZES), vexa2pov -s60 against the bare pass
+#            (from_chars, to_chars, the same lines written): the median of
+#            alternating runs ($BENCH_RUNS at 1 000 000 and beyond, three times
+#            as many below), the ratio at each size, the time per tenfold
+#            step, and the peak memory per input triangle (whole process, and
+#            net of the program's memory on an empty input); then a zigzag fan
+#            of 40 000 and 200 000 faces around one vertex.
+#            Targets: ratio within 1.5 at 1 000 000; at most 12x per tenfold
+#            step; under 120 bytes per triangle; the fan under 0.3 s at 40 000
+#            and under 2 s at 200 000.
+# window     a present of 640 x 480 into a 1920 x 1080 window, and a click in
+#            the real window, each on a virtual display of its own (Xvfb); not
+#            measured where there is no Xvfb. Targets: a present under 2 ms, a
+#            click answered within one 16 ms frame.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$here")
 build=${BENCH_BUILD_DIR:-$repo/build-bench}
-runs=${BENCH_RUNS:-3}
+release=${BENCH_RELEASE_DIR:-$repo/build-release}
+runs=${BENCH_RUNS:-5}
+sizes=${BENCH_SIZES:-"100000 1000000 10000000"}
+what=${1:-all}
 compiler=""
 if command -v clang++ >/dev/null 2>&1; then compiler="-DCMAKE_CXX_COMPILER=clang++"; fi
 
@@ -23,56 +41,97 @@ bin=$build/bin
 data=$build/data
 mkdir -p "$data"
 
-sizes="10000 100000 1000000"
-for n in $sizes; do
-  [ -s "$data/torus$n.ptx" ] || "$bin/bench_mesh_gen" "$n" "$data/torus$n.ptx"
-done
-
-# best_of RUNS COMMAND...: the smallest time and largest peak over the runs.
-best_of() {
-  count=$1; shift
-  best_time=""; best_kb=0
-  i=0
-  while [ $i -lt "$count" ]; do
-    rm -f "$data/out.pov"
-    set -- "$@"
-    result=$("$bin/bench_measure" "$@")
-    t=$(echo "$result" | cut -d' ' -f1); kb=$(echo "$result" | cut -d' ' -f2); st=$(echo "$result" | cut -d' ' -f3)
-    if [ "$st" != 0 ]; then echo "command failed ($st): $*" >&2; exit 1; fi
-    if [ -z "$best_time" ] || awk "BEGIN{exit !($t < $best_time)}"; then best_time=$t; fi
-    if [ "$kb" -gt "$best_kb" ]; then best_kb=$kb; fi
-    i=$((i + 1))
-  done
-  echo "$best_time $best_kb"
+# measure COMMAND...: "SECONDS PEAK_KB" of one run; stops on a failed run.
+measure() {
+  rm -f "$data/out.pov"
+  result=$("$bin/bench_measure" "$@")
+  set -- $result
+  if [ "$3" != 0 ]; then echo "a benchmark command failed (status $3)" >&2; exit 1; fi
+  echo "$1 $2"
 }
 
-# The program's memory before any mesh (code, libraries, buffers), to show
-# what the mesh itself costs per triangle next to the whole peak.
-: >"$data/empty.ptx"
-base=$(best_of 1 "$bin/vexa2pov" "$data/empty.ptx" "$data/out.pov")
-base_kb=${base#* }
-echo "vexa2pov on an empty input: peak $base_kb KB"
-printf "%-9s %9s %8s %8s %6s %9s %9s %9s\n" "mode" "triangles" "bare s" "conv s" "ratio" "peak KB" "B/tri" "net B/tri"
-for mode in ellipsoid box; do
-  option=""
-  [ "$mode" = box ] && option="-b"
-  previous=""
-  growth=""
+# median FILE: the median of the first column, and the largest second column.
+median() {
+  sort -n "$1" | awk '{t[NR] = $1; if ($2 > kb) kb = $2} END {printf "%s %d\n", t[int((NR + 1) / 2)], kb}'
+}
+
+converter() {
+  echo "== converter"
+  : >"$data/empty.ptx"
+  base_kb=$(measure "$bin/vexa2pov" "$data/empty.ptx" "$data/out.pov")
+  base_kb=${base_kb#* }
+  echo "vexa2pov on an empty input: peak $base_kb KB"
+  printf "%9s %8s %8s %6s %9s %6s %9s\n" "triangles" "bare s" "conv s" "ratio" "peak KB" "B/tri" "net B/tri"
+  previous="" steps=""
   for n in $sizes; do
-    # Short runs are the noisiest: take the best of more of them.
+    [ -s "$data/torus$n.ptx" ] || "$bin/bench_mesh_gen" torus "$n" "$data/torus$n.ptx"
     tries=$runs
     [ "$n" -lt 1000000 ] && tries=$((runs * 3))
-    [ "$n" -lt 100000 ] && tries=$((runs * 10))
-    bare=$(best_of "$tries" "$bin/bench_bare_pass" "$data/torus$n.ptx" "$data/out.pov" -s)
-    conv=$(best_of "$tries" "$bin/vexa2pov" "$data/torus$n.ptx" "$data/out.pov" -s60 $option)
-    bt=${bare% *}; ct=${conv% *}; kb=${conv#* }
-    ratio=$(awk "BEGIN{printf \"%.2f\", $ct / $bt}")
-    per=$(awk "BEGIN{printf \"%.0f\", $kb * 1024 / $n}")
-    net=$(awk "BEGIN{printf \"%.0f\", ($kb - $base_kb) * 1024 / $n}")
-    printf "%-9s %9s %8.3f %8.3f %6s %9s %9s %9s\n" "$mode" "$n" "$bt" "$ct" "$ratio" "$kb" "$per" "$net"
-    if [ -n "$previous" ]; then growth="$growth $(awk "BEGIN{printf \"%.1fx\", $ct / $previous}")"; fi
+    : >"$data/bare.times"
+    : >"$data/conv.times"
+    i=0
+    while [ $i -lt "$tries" ]; do
+      measure "$bin/bench_bare_pass" "$data/torus$n.ptx" "$data/out.pov" -s >>"$data/bare.times"
+      measure "$bin/vexa2pov" "$data/torus$n.ptx" "$data/out.pov" -s60 >>"$data/conv.times"
+      i=$((i + 1))
+    done
+    bare=$(median "$data/bare.times")
+    conv=$(median "$data/conv.times")
+    bt=${bare% *} ct=${conv% *} kb=${conv#* }
+    awk -v n="$n" -v bt="$bt" -v ct="$ct" -v kb="$kb" -v base="$base_kb" 'BEGIN {
+      printf "%9d %8.3f %8.3f %6.2f %9d %6.0f %9.0f\n", n, bt, ct, ct / bt, kb, kb * 1024 / n, (kb - base) * 1024 / n }'
+    [ -n "$previous" ] && steps="$steps $(awk -v a="$ct" -v b="$previous" 'BEGIN {printf "%.1fx", a / b}')"
     previous=$ct
   done
-  echo "$mode: time growth per tenfold input:$growth"
-done
-rm -f "$data/out.pov"
+  echo "time per tenfold step:$steps"
+  for n in 40000 200000; do
+    [ -s "$data/fan$n.ptx" ] || "$bin/bench_mesh_gen" fan "$n" "$data/fan$n.ptx"
+    : >"$data/fan.times"
+    for _ in 1 2 3; do measure "$bin/vexa2pov" "$data/fan$n.ptx" "$data/out.pov" -s60 >>"$data/fan.times"; done
+    fan=$(median "$data/fan.times")
+    echo "zigzag fan of $n faces at one vertex, -s60: ${fan% *} s"
+  done
+  rm -f "$data/out.pov" "$data"/*.times
+}
+
+# on_display COMMAND...: runs the command with DISPLAY set to a virtual
+# display of 1920 x 1080 of its own.
+on_display() {
+  work=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 "$@" || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+window() {
+  echo "== window"
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "present: not measured (Xvfb is not installed)"
+  elif [ ! -x "$bin/bench_present" ]; then
+    echo "present: not measured (built without SDL2)"
+  else
+    on_display "$bin/bench_present"
+  fi
+  if [ -x "$bin/bench_click_latency" ]; then
+    c_compiler=""
+    command -v clang >/dev/null 2>&1 && c_compiler="-DCMAKE_C_COMPILER=clang"
+    cmake -S "$repo" -B "$release" -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF $compiler $c_compiler >/dev/null
+    cmake --build "$release" -j "$(nproc)" --target vexa >/dev/null
+    "$here/window_click.sh" "$release/bin/vexa" "$repo/data" "$bin/bench_click_latency"
+  else
+    echo "click: not measured (built without X11)"
+  fi
+}
+
+# The modeller's own benchmark (headless: redraw, pick, drag, POV write)
+# goes here, as a section of its own.
+
+case $what in
+  converter) converter ;;
+  window) window ;;
+  all) converter; window ;;
+  *) echo "usage: sh bench/run.sh [converter|window]" >&2; exit 2 ;;
+esac

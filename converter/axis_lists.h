@@ -43,20 +43,21 @@ struct GroupTable {
   // In creation order. The old program put every new group at the front of
   // its group list, so list order is this order reversed: newest first.
   std::vector<Group> groups;
-  std::vector<XEntry> x;
-  std::vector<AxisEntry> y, z;
+  Table<XEntry> x;
+  Table<AxisEntry> y, z;
 };
 
-// Files every triangle in its colour's group, each list in input order; the
-// lists are not sorted yet. False when memory runs out.
-bool lay_out_groups(const MeshBuilder& mesh, GroupTable& table);
+// Files every triangle in its colour's group and sorts each group's three
+// lists in ascending order of the centroid coordinate on the list's axis,
+// (a + b + c) * (1/3) in double. The old program left the order of equal
+// centroids open; this sort is stable, so equal centroids keep input order.
+// Then computes every group's box, area and count. False when memory runs
+// out.
+bool build_group_lists(const MeshBuilder& mesh, GroupTable& table);
 
-// Sorts each group's lists in ascending order of the centroid coordinate on
-// the list's axis, (a + b + c) * (1/3) in double. The old program left the
-// order of equal centroids open; this sort is stable, so equal centroids keep
-// input order. Then recomputes every group's box, area and count. False when
-// memory runs out.
-bool sort_groups(const std::vector<Point>& points, const std::vector<Triangle>& triangles, GroupTable& table);
+// Drops the Y and Z lists, which serve the optimiser only: the writer walks
+// the X lists.
+void release_split_lists(GroupTable& table);
 
 // The box and area of a group from its X list, corners met in list order.
 void recompute_group(const GroupTable& table, Group& group);

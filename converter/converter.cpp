@@ -26,32 +26,26 @@ struct Record {
 // one record; everything it allocates is released on return.
 int finish_shape(const Options& options, Record& record, TextOut& output, Console& console) {
   MeshBuilder& mesh = record.mesh;
-  mesh.vertices.release_lookup();
-  GroupTable table;
-  if (!lay_out_groups(mesh, table)) {
-    console.print("Insufficient memory for triangles.");
-    return EXIT_ERROR;
-  }
-  std::vector<uint32_t>().swap(mesh.triangle_group);
-  const bool smooth = record.threshold > 0.0;
-  SmoothingIndex smoothing;
-  if (smooth && !smoothing.build_uses(mesh.vertices.count(), mesh.triangles, table)) {
-    console.print("Insufficient memory for smooth triangles.");
-    return EXIT_ERROR;
-  }
+  mesh.end_input();
   console.print("\nBuilding indexes\n");
-  if (!sort_groups(mesh.vertices.points(), mesh.triangles, table)) {
+  GroupTable table;
+  if (!build_group_lists(mesh, table)) {
     console.print("Insufficient memory for triangles.");
-    return EXIT_ERROR;
-  }
-  // Face normals do not depend on list order; made after the sort, they are
-  // not in memory together with the sort's scratch.
-  if (smooth && !smoothing.build_faces(mesh.vertices.points(), mesh.triangles)) {
-    console.print("Insufficient memory for smooth triangles.");
     return EXIT_ERROR;
   }
   CostModel costs = start_costs(mesh.box, mesh.triangle_count(), table.groups);
   if (!optimise_groups(table, mesh.triangle_count(), costs, console)) return EXIT_ERROR;
+  release_split_lists(table);
+
+  // The smoothing indexes come last, when the optimiser's lists are gone, so
+  // that the two never take memory at the same time.
+  const bool smooth = record.threshold > 0.0;
+  SmoothingIndex smoothing;
+  if (smooth && !smoothing.build(mesh)) {
+    console.print("Insufficient memory for smooth triangles.");
+    return EXIT_ERROR;
+  }
+  Table<uint32_t>().swap(mesh.triangle_group);
 
   console.print("\nAppend file %s\n", options.output_name.c_str());
   MeshText text{&record.header, &mesh.vertices.points(), &mesh.triangles,      &table,

@@ -1,22 +1,47 @@
 // "%f" reading; see float_scan.h.
 //
-// note: a decimal with at most 7 significant digits and a power of ten up to
-// 10^10 is converted with one float multiplication or division of two exact
-// floats, which IEEE arithmetic rounds correctly: the same float that the C
-// library's correctly rounded conversion gives. Longer numbers go to strtof,
-// which is the conversion sscanf uses. The side file's "%f" numbers of
-// moderate size ("-1.250000", "12.345600") take the first road.
+// note: a decimal of at most 19 significant digits whose digits make a whole
+// number m below 2^53, with a power of ten p up to 10^22, is m * p or m / p
+// of two exact doubles: one IEEE operation, so the double d is the exact
+// value correctly rounded. Rounded on to a float, d gives the float nearest
+// the exact value, unless d lies exactly halfway between two floats (no
+// halfway point can lie strictly between the value and its nearest double,
+// being a double itself). That case, numbers beyond the normal float range,
+// and longer numbers go to strtof, the conversion sscanf uses. The side
+// file's "%f" numbers ("-1.250000", "123.456789") take the first road.
 #include "converter/float_scan.h"
 
+#include <cfloat>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace converter {
 namespace {
 
-constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr uint64_t FLOAT_EXACT_LIMIT = 1u << 24;
+constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int EXACT_POWER_LIMIT = 22;
+constexpr uint64_t DOUBLE_EXACT_LIMIT = uint64_t{1} << 53;
+// The double bits below a float's 24-bit mantissa, and their pattern when the
+// double lies halfway between two floats.
+constexpr uint64_t BELOW_FLOAT_MASK = (uint64_t{1} << 29) - 1;
+constexpr uint64_t HALFWAY_BETWEEN_FLOATS = uint64_t{1} << 28;
+
+// The float nearest the exact value m * 10^exponent, when the road of the
+// note above decides it.
+bool nearest_float(uint64_t mantissa, int exponent, float& value) {
+  if (mantissa >= DOUBLE_EXACT_LIMIT || exponent < -EXACT_POWER_LIMIT || exponent > EXACT_POWER_LIMIT) return false;
+  const double m = static_cast<double>(mantissa);
+  const double d = exponent >= 0 ? m * EXACT_POWERS_OF_TEN[exponent] : m / EXACT_POWERS_OF_TEN[-exponent];
+  if (!(d >= static_cast<double>(FLT_MIN) && d <= static_cast<double>(FLT_MAX))) return false;
+  uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  if ((bits & BELOW_FLOAT_MASK) == HALFWAY_BETWEEN_FLOATS) return false;
+  value = static_cast<float>(d);
+  return true;
+}
 
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -70,15 +95,9 @@ bool scan_plain_number(const char*& p, float& value) {
   }
   if (*q != '\0' && !is_space(*q)) return false;
 
-  while (mantissa != 0 && mantissa % 10 == 0) {
-    mantissa /= 10;
-    ++exponent;
-  }
   if (mantissa == 0) {
     value = negative ? -0.0f : 0.0f;
-  } else if (significant <= 19 && mantissa < FLOAT_EXACT_LIMIT && exponent >= -10 && exponent <= 10) {
-    float m = static_cast<float>(mantissa);
-    value = exponent >= 0 ? m * EXACT_POWERS_OF_TEN[exponent] : m / EXACT_POWERS_OF_TEN[-exponent];
+  } else if (significant <= 19 && nearest_float(mantissa, exponent, value)) {
     if (negative) value = -value;
   } else {
     // The text from p to q is the whole number and is followed by white
@@ -106,13 +125,14 @@ constexpr const char* SCAN_FORMATS[] = {
 };
 
 int scan_with_c_library(const char* text, float* v, int max_count) {
-  // Excess arguments are evaluated and ignored, as C allows.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wformat-nonliteral"
-#pragma clang diagnostic ignored "-Wformat-extra-args"
+  // Excess arguments are evaluated and ignored, as C allows. GCC and clang
+  // both read these pragmas and both know the two warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-extra-args"
   return std::sscanf(text, SCAN_FORMATS[max_count], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
                      &v[9], &v[10], &v[11]);
-#pragma clang diagnostic pop
+#pragma GCC diagnostic pop
 }
 
 }  // namespace

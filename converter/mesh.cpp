@@ -1,6 +1,7 @@
 // Building the indexed mesh of one record; see mesh.h.
 #include "converter/mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -17,17 +18,18 @@ uint32_t bits_of(float value) {
 
 bool same_colour(const Colour& a, const Colour& b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
 
+// The cross product (A - B) x (A - C) and its length in single precision,
+// the precision of the corners: three corners on one line as the user wrote
+// them ((0 0 0), (1 3 0), (0.1 0.3 0)) give a length of 0 there, where the
+// rounding of 0.1 and 0.3 to floats leaves a sliver in double.
 bool is_degenerate(const float* c) {
-  double ux = static_cast<double>(c[0]) - c[3], uy = static_cast<double>(c[1]) - c[4],
-         uz = static_cast<double>(c[2]) - c[5];
-  double vx = static_cast<double>(c[0]) - c[6], vy = static_cast<double>(c[1]) - c[7],
-         vz = static_cast<double>(c[2]) - c[8];
-  double nx = uy * vz - uz * vy;
-  double ny = uz * vx - ux * vz;
-  double nz = ux * vy - uy * vx;
-  // Finite float corners cannot overflow or underflow these squares in
-  // double, so the length is 0 exactly when the cross product is.
-  return std::sqrt(nx * nx + ny * ny + nz * nz) == 0.0;
+  const float ux = c[0] - c[3], uy = c[1] - c[4], uz = c[2] - c[5];
+  const float vx = c[0] - c[6], vy = c[1] - c[7], vz = c[2] - c[8];
+  // One product a statement: each is rounded to a float of its own.
+  const float uy_vz = uy * vz, uz_vy = uz * vy, uz_vx = uz * vx, ux_vz = ux * vz, ux_vy = ux * vy, uy_vx = uy * vx;
+  const float nx = uy_vz - uz_vy, ny = uz_vx - ux_vz, nz = ux_vy - uy_vx;
+  const float nx2 = nx * nx, ny2 = ny * ny, nz2 = nz * nz;
+  return std::sqrt(nx2 + ny2 + nz2) == 0.0f;
 }
 
 }  // namespace
@@ -66,14 +68,31 @@ uint32_t MeshBuilder::palette_number(const Colour& colour) {
 
 AddResult MeshBuilder::add_triangle(const float corners[9], const Colour& colour) {
   if (is_degenerate(corners)) return AddResult::Degenerate;
+  // Meshes come as strips: most corners are corners of the triangle before,
+  // whose vertex numbers are at hand without a look into the vertex table.
   Triangle triangle;
-  for (int i = 0; i < 3; ++i) vertices.prefetch(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+  bool known[3];
+  for (int i = 0; i < 3; ++i) {
+    const float* c = corners + 3 * i;
+    known[i] = false;
+    for (int j = 0; j < previous_count_ && !known[i]; ++j) {
+      const float* p = previous_corners_ + 3 * j;
+      if (c[0] == p[0] && c[1] == p[1] && c[2] == p[2]) {
+        triangle.corner[i] = previous_.corner[j];
+        known[i] = true;
+      }
+    }
+    if (!known[i]) vertices.prefetch(c[0], c[1], c[2]);
+  }
   try {
     for (int i = 0; i < 3; ++i)
-      triangle.corner[i] = vertices.find_vertex(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+      if (!known[i]) triangle.corner[i] = vertices.find_vertex(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
   } catch (const std::bad_alloc&) {
     return AddResult::NoMemoryForVertices;
   }
+  std::copy(corners, corners + 9, previous_corners_);
+  previous_ = triangle;
+  previous_count_ = 3;
   uint32_t group;
   try {
     group = palette_number(colour);
@@ -91,6 +110,13 @@ AddResult MeshBuilder::add_triangle(const float corners[9], const Colour& colour
               largest_of(corners[axis], corners[3 + axis], corners[6 + axis]));
   }
   return AddResult::Added;
+}
+
+void MeshBuilder::end_input() {
+  vertices.release_lookup();
+  triangles.shrink_to_fit();
+  triangle_group.shrink_to_fit();
+  std::unordered_map<ColourKey, uint32_t, ColourHash>().swap(palette_lookup_);
 }
 
 }  // namespace converter

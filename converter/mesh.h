@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converter/geometry.h"
+#include "converter/table.h"
 #include "converter/vertex_index.h"
 
 namespace converter {
@@ -32,20 +33,25 @@ const char* message_for(AddResult result);
 class MeshBuilder {
  public:
   // Corners A, B, C as x, y, z each. Drops the triangle when the cross
-  // product (A - B) x (A - C), computed in double, has length exactly 0.
+  // product (A - B) x (A - C), computed in single precision like the
+  // corners, has length exactly 0.
   AddResult add_triangle(const float corners[9], const Colour& colour);
 
   VertexIndex vertices;
-  std::vector<Triangle> triangles;
+  Table<Triangle> triangles;
   // Per triangle, its colour's palette number, which is also the number of
   // its group: each colour's group is created with the colour, so palette
   // order is group creation order.
-  std::vector<uint32_t> triangle_group;
+  Table<uint32_t> triangle_group;
   std::vector<Colour> palette;
   // The box of the corners as given; starts as the empty box.
   Box box;
 
   uint32_t triangle_count() const { return static_cast<uint32_t>(triangles.size()); }
+
+  // Once every triangle is in: drops the vertex lookup and gives the tables
+  // memory of their own size, before the indexes claim theirs.
+  void end_input();
 
  private:
   uint32_t palette_number(const Colour& colour);
@@ -58,6 +64,10 @@ class MeshBuilder {
     size_t operator()(const ColourKey& k) const;
   };
   std::unordered_map<ColourKey, uint32_t, ColourHash> palette_lookup_;
+  // The corners and vertex numbers of the triangle added last.
+  float previous_corners_[9] = {};
+  Triangle previous_{};
+  int previous_count_ = 0;
   uint32_t last_palette_ = UINT32_MAX;
 };
 

@@ -6,6 +6,7 @@
 // improvement, so the splits are those of the old program's algorithm.
 #include "converter/optimiser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -26,7 +27,7 @@ double split_cost(uint32_t n, uint32_t e, double right_area, double left_area, d
 }
 
 template <typename Entry>
-void stable_partition(Entry* entries, uint32_t count, const std::vector<uint8_t>& side, std::vector<Entry>& spill) {
+void stable_partition(Entry* entries, uint32_t count, const Table<uint8_t>& side, Table<Entry>& spill) {
   spill.clear();
   uint32_t kept = 0;
   for (uint32_t i = 0; i < count; ++i) {
@@ -81,17 +82,33 @@ SplitChoice evaluate_along(const Entry* list, const Group& group, int axis, doub
   const double high = group.box.hi[axis];
 
   // Estimate: the left part reaches as far as the e-th triangle does, the
-  // right part starts where triangle e + 1 starts.
+  // right part starts where triangle e + 1 starts. The costs of a block of
+  // positions are computed first and compared after, so that the divisions
+  // of one block run side by side.
+  constexpr uint32_t BLOCK = 256;
+  double costs[BLOCK];
+  const double all = static_cast<double>(n);
+  const double whole_part = all * group.area / mesh_area;
   double best = 0.0;
   uint32_t best_e = 0;
-  for (uint32_t e = 1; e < n; ++e) {
-    double left_extent = static_cast<double>(reach.hi(list[e - 1])) - low;
-    double right_extent = high - static_cast<double>(reach.lo(list[e]));
-    double c =
-        split_cost(n, e, box_area(right_extent, d1, d2), box_area(left_extent, d1, d2), group.area, mesh_area, cost);
-    if (best_e == 0 || c < best) {
-      best = c;
-      best_e = e;
+  for (uint32_t first = 1; first < n; first += BLOCK) {
+    const uint32_t count = std::min(BLOCK, n - first);
+    const Entry* at = list + first;  // at[i] is the first entry of the right part
+    const Entry* before = at - 1;
+    const double left_first = static_cast<double>(first);
+    for (uint32_t i = 0; i < count; ++i) {
+      const double left = left_first + static_cast<double>(i);
+      const double right = all - left;
+      const double left_extent = static_cast<double>(reach.hi(before[i])) - low;
+      const double right_extent = high - static_cast<double>(reach.lo(at[i]));
+      costs[i] = right * box_area(right_extent, d1, d2) / mesh_area - whole_part +
+                 left * box_area(left_extent, d1, d2) / mesh_area + cost + 1.0;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+      if (best_e == 0 || costs[i] < best) {
+        best = costs[i];
+        best_e = first + i;
+      }
     }
   }
 
@@ -140,7 +157,7 @@ SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis
 
 bool split_group(GroupTable& table, uint32_t index, int axis, uint32_t left_count, CostModel& costs,
                  SplitScratch& scratch) {
-  std::vector<uint8_t>& side = scratch.side;
+  Table<uint8_t>& side = scratch.side;
   try {
     Group old_group = table.groups[index];
     const uint32_t b = old_group.begin;

@@ -39,9 +39,9 @@ SplitChoice evaluate_split(const GroupTable& table, const Group& group, int axis
 
 // Memory a split works in, claimed once for all splits of a record.
 struct SplitScratch {
-  std::vector<uint8_t> side;  // per triangle: 0 left, 1 right part
-  std::vector<XEntry> x_spill;
-  std::vector<AxisEntry> axis_spill;
+  Table<uint8_t> side;  // per triangle: 0 left, 1 right part
+  Table<XEntry> x_spill;
+  Table<AxisEntry> axis_spill;
 };
 
 // Splits group `index` along `axis` after its first `left_count` triangles of

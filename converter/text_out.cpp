@@ -1,6 +1,7 @@
 // Buffered DOS text output; see text_out.h.
 #include "converter/text_out.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <vector>
@@ -17,7 +18,7 @@ void TextOut::make_room(size_t size) {
 
 bool TextOut::flush() {
   if (used_ > 0) {
-    if (!failed_ && !sink_.write(buffer_, used_)) failed_ = true;
+    if (!failed_ && !sink_.write(buffer_.get(), used_)) failed_ = true;
     used_ = 0;
   }
   return !failed_;
@@ -26,19 +27,23 @@ bool TextOut::flush() {
 void TextOut::append_dos_text(const char* text, size_t size) {
   while (size > 0) {
     make_room(ROOM_FOR_ONE_ITEM);
-    // Leave room for the CR that a LF may need.
-    size_t room = BUFFER_SIZE - used_ - 1;
-    size_t taken = 0;
-    while (taken < size && room > 1) {
-      char c = text[taken++];
-      if (c == '\n') {
-        buffer_[used_++] = '\r';
-        --room;
+    // Every byte may become two (CR LF): take what surely fits.
+    const size_t taken = std::min(size, (BUFFER_SIZE - used_) / 2);
+    char* out = buffer_.get() + used_;
+    const char* end = text + taken;
+    while (text < end) {
+      const char* lf = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
+      const char* stop = lf != nullptr ? lf : end;
+      std::memcpy(out, text, static_cast<size_t>(stop - text));
+      out += stop - text;
+      text = stop;
+      if (lf != nullptr) {
+        *out++ = '\r';
+        *out++ = '\n';
+        ++text;
       }
-      buffer_[used_++] = c;
-      --room;
     }
-    text += taken;
+    used_ = static_cast<size_t>(out - buffer_.get());
     size -= taken;
   }
 }
@@ -64,15 +69,21 @@ void TextOut::print(const char* format, ...) {
 
 void TextOut::vector3(double x, double y, double z) {
   make_room(ROOM_FOR_ONE_ITEM);
-  int length = std::snprintf(buffer_ + used_, BUFFER_SIZE - used_, "<%.3f %.3f %.3f> ", x, y, z);
-  if (length > 0 && static_cast<size_t>(length) < BUFFER_SIZE - used_) {
-    used_ += static_cast<size_t>(length);
-  } else if (length > 0) {
-    // Only values near the float range need more than the reserved room.
-    std::vector<char> large(static_cast<size_t>(length) + 1);
-    std::snprintf(large.data(), large.size(), "<%.3f %.3f %.3f> ", x, y, z);
-    append_dos_text(large.data(), static_cast<size_t>(length));
-  }
+  char* p = buffer_.get() + used_;
+  *p++ = '<';
+  p = format_fixed(p, x, 3);
+  *p++ = ' ';
+  p = format_fixed(p, y, 3);
+  *p++ = ' ';
+  p = format_fixed(p, z, 3);
+  *p++ = '>';
+  *p++ = ' ';
+  used_ = static_cast<size_t>(p - buffer_.get());
+}
+
+void TextOut::fixed(double value, int decimals) {
+  make_room(ROOM_FOR_ONE_ITEM);
+  used_ = static_cast<size_t>(format_fixed(buffer_.get() + used_, value, decimals) - buffer_.get());
 }
 
 }  // namespace converter

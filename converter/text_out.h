@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "converter/fixed_text.h"
 
 namespace converter {
 
@@ -61,18 +64,20 @@ class TextOut {
   void text(std::string_view text) { append_dos_text(text.data(), text.size()); }
   // A vector as "<%.3f %.3f %.3f> "; the hot path of the writer.
   void vector3(double x, double y, double z);
+  // A number as "%.Nf" with N = `decimals` (0 to 3).
+  void fixed(double value, int decimals);
   // Hands everything buffered to the sink; false once any write has failed.
   bool flush();
   bool failed() const { return failed_; }
 
  private:
-  static constexpr size_t BUFFER_SIZE = 1 << 16;
-  static constexpr size_t ROOM_FOR_ONE_ITEM = 512;
+  static constexpr size_t BUFFER_SIZE = 1 << 20;
+  static constexpr size_t ROOM_FOR_ONE_ITEM = 4 * MAX_FIXED_TEXT;
   void make_room(size_t size);
   void append_dos_text(const char* text, size_t size);
 
   TextSink& sink_;
-  char buffer_[BUFFER_SIZE];
+  std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(BUFFER_SIZE);
   size_t used_ = 0;
   bool failed_ = false;
 };

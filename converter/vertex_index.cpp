@@ -28,7 +28,7 @@ uint64_t hash_point(float x, float y, float z) {
 
 void VertexIndex::grow() {
   size_t size = slots_.empty() ? FIRST_SLOT_COUNT : slots_.size() * 2;
-  std::vector<Slot> slots(size, Slot{0, 0, 0, 0});
+  Table<Slot> slots(size, Slot{0, 0, 0, 0});
   uint64_t mask = size - 1;
   for (uint32_t i = 0; i < points_.size(); ++i) {
     const Point& p = points_[i];
@@ -60,8 +60,9 @@ uint32_t VertexIndex::find_vertex(float x, float y, float z) {
 }
 
 void VertexIndex::release_lookup() {
-  std::vector<Slot>().swap(slots_);
+  Table<Slot>().swap(slots_);
   mask_ = 0;
+  points_.shrink_to_fit();
 }
 
 }  // namespace converter

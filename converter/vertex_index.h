@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "converter/geometry.h"
+#include "converter/table.h"
 
 namespace converter {
 
@@ -23,10 +24,11 @@ class VertexIndex {
   // three corners of a triangle are looked up with their memory on the way.
   void prefetch(float x, float y, float z) const;
 
-  const std::vector<Point>& points() const { return points_; }
+  const Table<Point>& points() const { return points_; }
   uint32_t count() const { return static_cast<uint32_t>(points_.size()); }
 
-  // Drops the lookup table once all corners are in; the points stay.
+  // Drops the lookup table once all corners are in; the points stay, in
+  // memory of their own size.
   void release_lookup();
 
  private:
@@ -38,8 +40,8 @@ class VertexIndex {
     uint32_t number_plus_one;  // 0 for a free slot
   };
 
-  std::vector<Point> points_;
-  std::vector<Slot> slots_;
+  Table<Point> points_;
+  Table<Slot> slots_;
   uint64_t mask_ = 0;
 };
 

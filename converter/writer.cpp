@@ -10,13 +10,21 @@ namespace {
 
 constexpr double FLAT_SIZE = 0.01;
 
+void write_plane(std::string_view normal, double distance, TextOut& out) {
+  out.text("\t   plane { ");
+  out.text(normal);
+  out.text(" ");
+  out.fixed(distance, 2);
+  out.text(" }\n");
+}
+
 void write_planes(const Box& box, TextOut& out) {
-  out.print("\t   plane { <+1.0 0.0 0.0> %.2f }\n", static_cast<double>(box.hi[0]));
-  out.print("\t   plane { <-1.0 0.0 0.0> %.2f }\n", -static_cast<double>(box.lo[0]));
-  out.print("\t   plane { <0.0 +1.0 0.0> %.2f }\n", static_cast<double>(box.hi[1]));
-  out.print("\t   plane { <0.0 -1.0 0.0> %.2f }\n", -static_cast<double>(box.lo[1]));
-  out.print("\t   plane { <0.0 0.0 +1.0> %.2f }\n", static_cast<double>(box.hi[2]));
-  out.print("\t   plane { <0.0 0.0 -1.0> %.2f }\n", -static_cast<double>(box.lo[2]));
+  write_plane("<+1.0 0.0 0.0>", static_cast<double>(box.hi[0]), out);
+  write_plane("<-1.0 0.0 0.0>", -static_cast<double>(box.lo[0]), out);
+  write_plane("<0.0 +1.0 0.0>", static_cast<double>(box.hi[1]), out);
+  write_plane("<0.0 -1.0 0.0>", -static_cast<double>(box.lo[1]), out);
+  write_plane("<0.0 0.0 +1.0>", static_cast<double>(box.hi[2]), out);
+  write_plane("<0.0 0.0 -1.0>", -static_cast<double>(box.lo[2]), out);
 }
 
 // The ellipsoid through the corner farthest out in box-relative terms.
@@ -60,7 +68,7 @@ void write_bounding_box(const Group& group, TextOut& out) {
 }
 
 void write_triangles(const MeshText& mesh, const Group& group, CornerNormals* normals, TextOut& out) {
-  const std::vector<Point>& points = *mesh.points;
+  const Table<Point>& points = *mesh.points;
   for (uint32_t i = group.begin; i < group.begin + group.count; ++i) {
     uint32_t t = mesh.table->x[i].triangle;
     const Triangle& tri = (*mesh.triangles)[t];
@@ -106,9 +114,21 @@ void write_texture(const RecordHeader& header, TextOut& out) {
 
 }  // namespace
 
+std::string name_for_comment(const std::string& name) {
+  std::string text;
+  text.reserve(name.size());
+  char previous = ' ';  // the blank before the name in the comment
+  for (char c : name) {
+    if ((previous == '/' && c == '*') || (previous == '*' && c == '/')) text += ' ';
+    text += c;
+    previous = c;
+  }
+  return text;
+}
+
 void write_mesh_object(const MeshText& mesh, TextOut& out) {
   const RecordHeader& header = *mesh.header;
-  out.print("\n/* shape : %s (start) */\n", header.shape_name.c_str());
+  out.print("\n/* shape : %s (start) */\n", name_for_comment(header.shape_name).c_str());
   out.text("composite\n{\n");
   const std::vector<Group>& groups = mesh.table->groups;
   std::optional<CornerNormals> normals;
@@ -136,7 +156,7 @@ void write_mesh_object(const MeshText& mesh, TextOut& out) {
   out.text("\t}\n");
   out.text("   }\n");
   out.text("}\n");
-  out.print("\n/* shape : %s (end) */\n", header.shape_name.c_str());
+  out.print("\n/* shape : %s (end) */\n", name_for_comment(header.shape_name).c_str());
 }
 
 }  // namespace converter

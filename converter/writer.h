@@ -17,14 +17,21 @@ namespace converter {
 
 struct MeshText {
   const RecordHeader* header;
-  const std::vector<Point>* points;
-  const std::vector<Triangle>* triangles;
+  const Table<Point>* points;
+  const Table<Triangle>* triangles;
   const GroupTable* table;
   const SmoothingIndex* smoothing;  // used when threshold > 0
   double threshold;                 // the record's smoothing angle; 0 writes flat triangles
   bool box_bounding;                // -b
   Box mesh_box;
 };
+
+// The shape name as it goes into the comments around the object. POV-Ray
+// comments nest, so a "/*" or "*/" in the name would open a comment that
+// never closes, or close one early, and the file would not parse: such a pair
+// gets a blank between its two characters (the name is followed by a blank
+// in the comment, so no pair forms across its end). Other names are kept.
+std::string name_for_comment(const std::string& name);
 
 // Writes the record's text to `out`. The console lines (the append line
 // before, the statistics after) are printed by the caller.

@@ -3,6 +3,7 @@
 #include "datagen/canvas.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -208,20 +209,35 @@ std::vector<uint8_t> image_16_colour(const Canvas& canvas) {
 
 std::vector<uint8_t> image_256_colour(const Canvas& canvas) {
   std::vector<uint8_t> image = image_header(canvas);
+  image.reserve(image.size() + canvas.pixels().size());
   image.insert(image.end(), canvas.pixels().begin(), canvas.pixels().end());
   return image;
 }
 
-void write_png(const std::string& path, const Canvas& canvas, int scale) {
-  int w = canvas.width() * scale, h = canvas.height() * scale;
-  std::vector<uint8_t> rgb(std::size_t(w * h * 3));
+std::vector<uint8_t> png_file(const Canvas& canvas, int scale, int clear) {
+  const int w = canvas.width() * scale, h = canvas.height() * scale, channels = clear < 0 ? 3 : 4;
+  std::vector<uint8_t> pixels(std::size_t(w * h * channels));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      int colour = canvas.at(x / scale, y / scale) & 0x0F;
-      for (int c = 0; c < 3; ++c)
-        rgb[std::size_t((y * w + x) * 3 + c)] = uint8_t(STANDARD_PALETTE[colour][c] * 255 / 63);
+      const int colour = canvas.at(x / scale, y / scale);
+      uint8_t* pixel = &pixels[std::size_t((y * w + x) * channels)];
+      for (int c = 0; c < 3; ++c) pixel[c] = uint8_t(STANDARD_PALETTE[colour & 0x0F][c] * 255 / 63);
+      if (channels == 4) pixel[3] = colour == clear ? 0 : 255;
     }
-  if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) fail("cannot write %s", path.c_str());
+  std::vector<uint8_t> file;
+  auto append = [](void* to, void* bytes, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(to);
+    out->insert(out->end(), static_cast<uint8_t*>(bytes), static_cast<uint8_t*>(bytes) + size);
+  };
+  if (!stbi_write_png_to_func(append, &file, w, h, channels, pixels.data(), w * channels)) fail("cannot encode a PNG");
+  return file;
+}
+
+void write_png(const std::string& path, const Canvas& canvas, int scale) {
+  const std::vector<uint8_t> file = png_file(canvas, scale);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  const bool written = out && std::fwrite(file.data(), 1, file.size(), out) == file.size();
+  if (!out || std::fclose(out) != 0 || !written) fail("cannot write %s", path.c_str());
 }
 
 }  // namespace datagen

@@ -59,7 +59,9 @@ std::vector<uint8_t> image_16_colour(const Canvas& canvas);
 // The same in the 256-colour mode: one byte per pixel.
 std::vector<uint8_t> image_256_colour(const Canvas& canvas);
 
-// A PNG of the canvas in the standard colours, each pixel scale x scale.
+// A PNG of the canvas in the standard colours, each pixel scale x scale;
+// pixels of the colour `clear` (a value above 15) are transparent.
+std::vector<uint8_t> png_file(const Canvas& canvas, int scale, int clear = -1);
 void write_png(const std::string& path, const Canvas& canvas, int scale);
 
 }  // namespace datagen

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Regenerates data/ in place: builds vexa-datagen on its own (so a half-built
-# tree elsewhere does not stop it) and runs it into data/, the texture
-# previews included (POV-Ray renders them side by side, one per processor).
+# Regenerates data/, docs/screen.md and packaging/icons/ in place: builds
+# vexa-datagen on its own (so a half-built tree elsewhere does not stop it)
+# and runs it into data/, the texture previews included (POV-Ray renders them
+# side by side, one per processor).
 #   datagen/make_data.sh [BUILD_FOLDER]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,4 +14,5 @@ cmake --build "$build" --target vexa-datagen -j8 >/dev/null
 echo "rendering the texture previews"
 "$build/bin/vexa-datagen" "$root/data" previews
 "$build/bin/vexa-datagen" "$root/docs" screen_doc
-echo "data/ and docs/screen.md regenerated"
+"$build/bin/vexa-datagen" "$root/packaging/icons" desktop_icons
+echo "data/, docs/screen.md and packaging/icons/ regenerated"

@@ -21,6 +21,7 @@ std::vector<uint8_t> picture_file(const ColourTable& table, const std::vector<ui
   int b0 = (size + 127) / 255, b1 = size - 255 * b0;
   if (b0 > 127 || b1 < -128 || b1 > 127 || b0 * 255 + b1 != size) fail("picture of %d bytes has no size header", size);
   std::vector<uint8_t> file;
+  file.reserve(2 + table.size() + 1 + image.size());
   file.push_back(uint8_t(int8_t(b0)));
   file.push_back(uint8_t(int8_t(b1)));
   file.insert(file.end(), table.begin(), table.end());

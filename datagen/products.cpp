@@ -2,6 +2,7 @@
 #include "datagen/products.h"
 
 #include "datagen/catalogue.h"
+#include "datagen/desktop_icons.h"
 #include "datagen/examples.h"
 #include "datagen/graphics_font_maker.h"
 #include "datagen/icon_table.h"
@@ -25,6 +26,7 @@ const Product ALL_PRODUCTS[] = {
     {"previews", make_texture_previews, "IMG/KOVA1.img ... (one per line of vexa.tex)", false,
      make_some_texture_previews, texture_preview_count},
     {"screen_doc", make_screen_doc, "screen.md for docs/", false},
+    {"desktop_icons", make_desktop_icons, "vexa-16.png ... vexa-64.png for packaging/icons/", false},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // docs/screen.md, written from the same tables as VEXA.$$$ and the strip
 // pictures, so the page always tells what the files hold.
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -11,11 +12,12 @@ namespace datagen {
 
 namespace {
 
-// The buttons whose commands the modeller does not have yet. They answer
-// "Object N no available at this time", and the page says so.
-constexpr int NOT_BUILT[] = {112};
-// On the animation page: the parameter operations.
-constexpr int NOT_BUILT_ANIMATION[] = {54, 55, 56, 57};
+// The buttons whose commands the modeller does not have yet: every one has
+// its command now. A button added before its command lists its code here (or
+// in the list of its strip page); it answers "Object N no available at this
+// time", and the page says so.
+constexpr std::array<int, 0> NOT_BUILT{};
+constexpr std::array<int, 0> NOT_BUILT_ANIMATION{};
 constexpr const char* NOT_BUILT_NOTE = " (not built yet)";
 
 std::string with_note(int code, const std::string& what, std::span<const int> not_built = NOT_BUILT) {
@@ -92,8 +94,8 @@ std::string screen_page(const IconLayout& layout) {
       "the program gives two neighbouring codes has one double cell.\n";
   strip_section(page, "Main page", "vexaim01.img", main_page(), true);
   strip_section(page, "Animation page", "vexaim04.img", animation_page(), true, NOT_BUILT_ANIMATION);
-  strip_section(page, "Camera page", "vexaim03.img", camera_page(), false);
-  strip_section(page, "Parameter mask page", "vexaim05.img", mask_page(), false);
+  strip_section(page, "Camera page", "vexaim03.img", camera_page(), true);
+  strip_section(page, "Parameter mask page", "vexaim05.img", mask_page(), true);
   return page;
 }
 

@@ -14,18 +14,10 @@ namespace platform {
 int Screen::width() const { return vga_.width(); }
 int Screen::height() const { return vga_.height(); }
 
-void Screen::compose_rgb(std::vector<uint8_t>& rgb) const {
+void Screen::compose_indices(std::vector<uint8_t>& indices) const {
   const int width = vga_.width(), height = vga_.height();
   const std::vector<uint8_t>& pixels = vga_.pixels();
-  const std::array<uint8_t, 768>& dac = vga_.dac();
-  rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-  const auto put = [&](std::size_t at, int index) {
-    for (int c = 0; c < 3; ++c)
-      rgb[at * 3 + static_cast<std::size_t>(c)] = static_cast<uint8_t>(
-          (dac[static_cast<std::size_t>(index) * 3 + static_cast<std::size_t>(c)] * 255 + 31) / 63);
-  };
-  for (std::size_t i = 0; i < pixels.size(); ++i) put(i, pixels[i]);
-
+  indices.assign(pixels.begin(), pixels.end());
   if (!mouse_.visible() || width == 0) return;
   const PointerShape& shape = mouse_.shape();
   const int invert = vga_.mode() == VideoMode::Colour256 ? 0xFF : 0x0F;
@@ -42,9 +34,18 @@ void Screen::compose_rgb(std::vector<uint8_t>& rgb) const {
       int index = pixels[at];
       if (!(shape.screen_mask[static_cast<std::size_t>(row)] & bit)) index = 0;
       if (shape.pointer_mask[static_cast<std::size_t>(row)] & bit) index ^= invert;
-      put(at, index);
+      indices[at] = static_cast<uint8_t>(index);
     }
   }
+}
+
+void Screen::compose_rgb(std::vector<uint8_t>& rgb) const {
+  std::vector<uint8_t> indices;
+  compose_indices(indices);
+  const std::array<uint8_t, 768>& dac = vga_.dac();
+  rgb.resize(indices.size() * 3);
+  for (std::size_t i = 0; i < indices.size(); ++i)
+    for (std::size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = dac_to_8bit(dac[static_cast<std::size_t>(indices[i]) * 3 + c]);
 }
 
 }  // namespace platform

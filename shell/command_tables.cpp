@@ -68,7 +68,7 @@ bool move_codes(const Modeller& m, int code) {
   return code == CODE_MOVE_BOX || code == CODE_ARM_MOVE || m.view.move_armed;
 }
 
-const RowSpec LEFT_OR_BOTH_TABLE[] = {
+const RowRule LEFT_OR_BOTH_TABLE[] = {
     {Row::DELETE_SHAPE, CODE_DELETE, LEFT, nullptr, {KEY_DELETE}},
     {Row::HELP_MODE, CODE_HELP, LEFT, nullptr, {KEY_HELP}},
     {Row::GRID, CODE_GRID, LEFT, single_layout, {'G', 'g'}},
@@ -78,7 +78,7 @@ const RowSpec LEFT_OR_BOTH_TABLE[] = {
     {Row::VIEW_ZY, CODE_VIEW_ZY, LEFT},
 };
 
-const RowSpec LEFT_OR_RIGHT_TABLE[] = {
+const RowRule LEFT_OR_RIGHT_TABLE[] = {
     {Row::ISO_ANGLE, CODE_ISOMETRIC, RIGHT},
     {Row::MARKER, CODE_SHAPE_LABEL, LEFT, shapes},
     {Row::SHAPE_INFO, CODE_SHAPE_LABEL, RIGHT, shapes},
@@ -137,9 +137,9 @@ const RowSpec LEFT_OR_RIGHT_TABLE[] = {
     {Row::RENDER_PREVIEW, CODE_RENDER_PREVIEW, LEFT, nullptr, {KEY_RENDER}},
 };
 
-std::vector<CommandTables::Entry> entries(std::span<const RowSpec> specs) {
+std::vector<CommandTables::Entry> entries(std::span<const RowRule> rules) {
   std::vector<CommandTables::Entry> table;
-  for (const RowSpec& spec : specs) table.push_back({spec, {}});
+  for (const RowRule& rule : rules) table.push_back({rule, {}});
   return table;
 }
 
@@ -155,14 +155,14 @@ bool buttons_fit(Buttons buttons, int b) {
   return false;
 }
 
-bool fired_by_click(const Modeller& m, const RowSpec& spec, int code, int b) {
-  if (!buttons_fit(spec.buttons, b)) return false;
-  if (spec.codes != nullptr ? !spec.codes(m, code) : code != spec.code) return false;
-  return spec.when == nullptr || spec.when(m);
+bool fired_by_click(const Modeller& m, const RowRule& rule, int code, int b) {
+  if (!buttons_fit(rule.buttons, b)) return false;
+  if (rule.codes != nullptr ? !rule.codes(m, code) : code != rule.code) return false;
+  return rule.when == nullptr || rule.when(m);
 }
 
-bool fired_by_key(const RowSpec& spec, uint8_t stored_key) {
-  for (uint8_t key : spec.keys)
+bool fired_by_key(const RowRule& rule, uint8_t stored_key) {
+  for (uint8_t key : rule.keys)
     if (key != 0 && key == stored_key) return true;
   return false;
 }
@@ -176,7 +176,7 @@ CommandTables::CommandTables()
   int expected = 0;
   for (const auto* table : {&left_or_both_, &left_or_right_})
     for (const Entry& entry : *table)
-      if (static_cast<int>(entry.spec.row) != expected++) throw std::logic_error("command tables out of order");
+      if (static_cast<int>(entry.rule.row) != expected++) throw std::logic_error("command tables out of order");
   if (expected != static_cast<int>(Row::COUNT)) throw std::logic_error("command tables miss a row");
 
   bind(shell_rows());
@@ -205,7 +205,7 @@ void CommandTables::bind(std::span<const views::CommandRow<State...>> rows, Stat
 void CommandTables::bind_row(Row row, Command run) {
   for (auto* table : {&left_or_both_, &left_or_right_}) {
     for (Entry& entry : *table) {
-      if (entry.spec.row != row) continue;
+      if (entry.rule.row != row) continue;
       if (entry.run) throw std::logic_error("a command table row has two commands");
       entry.run = std::move(run);
       return;
@@ -220,15 +220,15 @@ const CommandTables& command_tables() {
 
 void run_rows(Modeller& m, LoopState& loop, const std::vector<CommandTables::Entry>& table, int code) {
   for (const CommandTables::Entry& entry : table) {
-    const RowSpec& spec = entry.spec;
-    const bool by_click = fired_by_click(m, spec, code, loop.b);
-    if (!by_click && !fired_by_key(spec, loop.stored_key)) continue;
+    const RowRule& rule = entry.rule;
+    const bool by_click = fired_by_click(m, rule, code, loop.b);
+    if (!by_click && !fired_by_key(rule, loop.stored_key)) continue;
     const views::Press press{code, loop.b, loop.x, loop.y, loop.stored_key, loop.quit};
     if (entry.run)
       entry.run(m, press);
     else
-      ui::show_not_available(m, by_click ? code : spec.code);
-    if (spec.keys[0] != 0) loop.stored_key = NO_KEY;
+      ui::show_not_available(m, by_click ? code : rule.code);
+    if (rule.keys[0] != 0) loop.stored_key = NO_KEY;
   }
 }
 

@@ -25,7 +25,7 @@ enum class Buttons { LEFT, RIGHT, LEFT_OR_RIGHT };
 // `codes` instead. `when` is the further condition of the click, `keys` (0
 // for none) fire the row with any mouse buttons of its table, whatever the
 // code and the condition.
-struct RowSpec {
+struct RowRule {
   views::Row row;
   int code;
   Buttons buttons;
@@ -45,7 +45,7 @@ struct ShellRow {
 class CommandTables {
  public:
   struct Entry {
-    RowSpec spec;
+    RowRule rule;
     Command run;  // empty: not available yet
   };
 

@@ -1,12 +1,13 @@
 // The window: presenting the picture, delivering events, sleeping while the
 // program waits.
 //
-// The picture goes from the VGA's indexed pixels through the DAC (screen.cpp)
-// to an RGB texture, which the renderer scales to the viewport with nearest
-// sampling. A frame is rendered at most every FRAME_MS while the program keeps
-// changing the picture, and always before it sleeps, so a busy redraw is not
-// slowed down by presents and an idle screen is always up to date. The system
-// cursor is hidden over the window: the driver's pointer is in the picture.
+// A present keeps the VGA's colour indices with the pointer composed in
+// (screen.cpp); the window picture turns the rows that changed into the
+// window's own pixels (window_picture.cpp). A frame is shown at most every
+// FRAME_MS while the program keeps changing the picture, and always before it
+// sleeps, so a busy redraw is not slowed down by presents and an idle screen
+// is always up to date. The system cursor is hidden over the window: the
+// driver's pointer is in the picture.
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
@@ -19,6 +20,7 @@
 #include "platform/replay/bios_keys.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/vga.h"
 
 namespace platform::sdl {
 namespace {
@@ -41,16 +43,13 @@ std::string sdl_error(const char* what) { return std::string(what) + ": " + SDL_
 
 struct SdlBackend::Sdl {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texture_width = 0, texture_height = 0;
+  std::unique_ptr<WindowPicture> picture;
   uint32_t start_ticks = 0;
   // Events taken from SDL and not yet delivered (see pump).
   std::deque<SDL_Event> events;
 
   ~Sdl() {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    picture.reset();
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_Quit();
   }
@@ -65,7 +64,6 @@ SdlBackend::SdlBackend() {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr)
     throw WindowError("no display to open the window on (is DISPLAY set?)");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 
   // Twice the VGA size when the display has room for it.
   int scale = 1;
@@ -74,9 +72,8 @@ SdlBackend::SdlBackend() {
   sdl_->window = SDL_CreateWindow("VEXA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
                                   SDL_WINDOW_RESIZABLE);
   if (sdl_->window == nullptr) throw WindowError(sdl_error("cannot open the window"));
-  sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
-  if (sdl_->renderer == nullptr) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
-  if (sdl_->renderer == nullptr) throw WindowError(sdl_error("cannot draw in the window"));
+  sdl_->picture = std::make_unique<WindowPicture>(sdl_->window);
+  if (SDL_GetWindowSurface(sdl_->window) == nullptr) throw WindowError(sdl_error("cannot draw in the window"));
   SDL_ShowCursor(SDL_DISABLE);
   // Dropped files carry memory of their own and mean nothing to the program.
   SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
@@ -92,35 +89,16 @@ SdlBackend::~SdlBackend() = default;
 uint32_t SdlBackend::now_ms() { return SDL_GetTicks() - sdl_->start_ticks; }
 
 void SdlBackend::present(const Screen& screen) {
-  screen.compose_rgb(rgb_);
   picture_width_ = screen.width(), picture_height_ = screen.height();
+  pending_.width = picture_width_, pending_.height = picture_height_;
+  screen.compose_indices(pending_.indices);
+  pending_.dac = screen.vga().dac();
   frame_waiting_ = true;
   if (now_ms() - last_render_ms_ >= FRAME_MS) render();
 }
 
 void SdlBackend::render() {
-  SDL_Renderer* renderer = sdl_->renderer;
-  const bool picture =
-      picture_width_ > 0 && picture_height_ > 0 &&
-      rgb_.size() == static_cast<std::size_t>(picture_width_) * static_cast<std::size_t>(picture_height_) * 3;
-  if (picture &&
-      (sdl_->texture == nullptr || sdl_->texture_width != picture_width_ || sdl_->texture_height != picture_height_)) {
-    if (sdl_->texture != nullptr) SDL_DestroyTexture(sdl_->texture);
-    sdl_->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, picture_width_,
-                                      picture_height_);
-    sdl_->texture_width = picture_width_, sdl_->texture_height = picture_height_;
-  }
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  if (picture && sdl_->texture != nullptr) {
-    SDL_UpdateTexture(sdl_->texture, nullptr, rgb_.data(), picture_width_ * 3);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const Viewport view = viewport_for(width, height);
-    const SDL_Rect target{view.x, view.y, view.width, view.height};
-    SDL_RenderCopy(renderer, sdl_->texture, nullptr, &target);
-  }
-  SDL_RenderPresent(renderer);
+  sdl_->picture->show(pending_);
   frame_waiting_ = false;
   last_render_ms_ = now_ms();
 }
@@ -160,8 +138,10 @@ void SdlBackend::deliver(const SDL_Event& event, InputSink& sink) {
       throw SessionEnded(1);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw SessionEnded(1);
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        sdl_->picture->invalidate();
         frame_waiting_ = true;
+      }
       break;
     case SDL_MOUSEMOTION:
       to_pixel(event.motion.x, event.motion.y, x, y);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sdl/window_picture.h"
 
 union SDL_Event;
 
@@ -58,7 +59,7 @@ class SdlBackend final : public Backend {
   void render();
   void deliver(const SDL_Event& event, InputSink& sink);
   std::unique_ptr<Sdl> sdl_;
-  std::vector<uint8_t> rgb_;
+  IndexedPicture pending_;  // the picture of the last present
   int picture_width_ = 640, picture_height_ = 480;
   bool frame_waiting_ = false;
   uint32_t last_render_ms_ = 0;

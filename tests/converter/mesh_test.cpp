@@ -47,12 +47,24 @@ TEST(Mesh, DegenerateTrianglesAreDroppedAndNotCounted) {
       {0, 0, 0, 1, 1, 1, 2, 2, 2},      // on one line
       {1, 2, 3, 1, 2, 3, 1, 2, 3},      // one point
       {0, 0, 0, -0.0f, 0, 0, 5, 5, 5},  // -0.0 equals 0.0
+      // On one line as written: in single precision 0.3f is 3 * 0.1f, where
+      // double leaves a sliver.
+      {0, 0, 0, 1, 3, 0, 0.1f, 0.3f, 0},
   };
   MeshBuilder mesh;
   for (const auto& c : cases) EXPECT_EQ(mesh.add_triangle(c, WHITE), AddResult::Degenerate);
   EXPECT_EQ(mesh.triangle_count(), 0u);
   EXPECT_EQ(mesh.vertices.count(), 0u);
   EXPECT_EQ(mesh.box.lo[0], converter::EMPTY_BOX_MIN);
+}
+
+TEST(Mesh, SmallAndThinTrianglesAreKept) {
+  const float cases[][9] = {
+      {0, 0, 0, 1e-3f, 0, 0, 0, 1e-3f, 0},  // small
+      {0, 0, 0, 1, 3, 0, 0.1f, 0.31f, 0},   // thin
+  };
+  MeshBuilder mesh;
+  for (const auto& c : cases) EXPECT_EQ(mesh.add_triangle(c, WHITE), AddResult::Added);
 }
 
 TEST(Mesh, VertexMatchingIsExact) {
@@ -78,7 +90,7 @@ TEST(Mesh, ColoursMakeGroupsInFirstSeenOrder) {
   const Colour colours[] = {{1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, -0.0f, 1}};
   for (const Colour& c : colours) mesh.add_triangle(t, c);
   EXPECT_EQ(mesh.palette.size(), 3u);
-  EXPECT_EQ(mesh.triangle_group, (std::vector<uint32_t>{0, 1, 0, 2, 2}));
+  EXPECT_EQ(mesh.triangle_group, (converter::Table<uint32_t>{0, 1, 0, 2, 2}));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 
-#include "converter/axis_lists.h"
+#include "converter/fan_index.h"
 #include "converter/mesh.h"
 
 namespace {
@@ -38,7 +40,6 @@ TEST(Normals, FaceNormalOrientation) {
 
 struct Fold {
   converter::MeshBuilder mesh;
-  converter::GroupTable table;
   converter::SmoothingIndex smoothing;
 };
 
@@ -47,9 +48,9 @@ struct Fold {
 // folded about the edge so that its normal is (sin r, 0, cos r).
 //
 //        (0,1,0)
-//         /|\
+//         /|\     the shared edge is the upright
 //  second/ | \ first
-//       /  |  \
+//       /  |  \   (seen along z)
 //  third --+-- (1,0,0)
 //      (0,0,0)
 void build_fold(Fold& fold, const float third[3]) {
@@ -57,8 +58,7 @@ void build_fold(Fold& fold, const float third[3]) {
   const float second[9] = {0, 1, 0, 0, 0, 0, third[0], third[1], third[2]};
   fold.mesh.add_triangle(first, {1, 1, 1});
   fold.mesh.add_triangle(second, {1, 1, 1});
-  ASSERT_TRUE(converter::lay_out_groups(fold.mesh, fold.table));
-  ASSERT_TRUE(fold.smoothing.build(fold.mesh.vertices.points(), fold.mesh.triangles, fold.table));
+  ASSERT_TRUE(fold.smoothing.build(fold.mesh));
 }
 
 void build_fold(Fold& fold, double degrees) {
@@ -132,15 +132,98 @@ TEST(Normals, SharedVertexNormalsEqualTheCornerByCornerOnes) {
     add({0, 0, 0}, rim(j + 1, 0), rim(j, 0));
     add({0, 2.364f, 0}, rim(j, 2), rim(j + 1, 2));
   }
-  converter::GroupTable table;
   converter::SmoothingIndex index;
-  ASSERT_TRUE(converter::lay_out_groups(mesh, table));
-  ASSERT_TRUE(index.build(mesh.vertices.points(), mesh.triangles, table));
+  ASSERT_TRUE(index.build(mesh));
   for (double threshold : {10.0, 40.0, 40.11, 40.118, 40.12, 41.0, 60.0, 100.0, 200.0}) {
     converter::CornerNormals shared(index, mesh.triangles, threshold);
     ASSERT_TRUE(shared.ok());
     for (uint32_t t = 0; t < mesh.triangle_count(); ++t)
       ASSERT_EQ(shared.of(t), index.vertex_normals(t, mesh.triangles, threshold)) << threshold << " " << t;
+  }
+}
+
+std::string text_of(const Vector& v) {
+  char text[128];
+  std::snprintf(text, sizeof text, "<%.3f %.3f %.3f>", v[0], v[1], v[2]);
+  return text;
+}
+
+TEST(Normals, VertexOfManyFacesGivesTheTextOfTheFaceByFaceSums) {
+  // Hundreds of faces round one centre vertex, in shapes where no cone of
+  // half the angle holds them: a zigzag fan (the rim up and down from face to
+  // face, so the normals go all the way round), the apex of a sharp cone, a
+  // fan whose faces come in two nearly flat folds, and a fan flat on one
+  // side, where sums of normals straight up have components of exactly 0,
+  // whose sign only the face-by-face sum can tell.
+  struct Shape {
+    const char* name;
+    int faces;
+    float (*height)(int i, int faces);
+    float apex;
+  };
+  const Shape shapes[] = {
+      {"zigzag fan", 400, [](int i, int) { return i % 2 == 0 ? 0.25f : -0.25f; }, 0.0f},
+      {"sharp cone", 300, [](int, int) { return 0.0f; }, 2.5f},
+      {"two folds", 256, [](int i, int) { return i % 2 == 0 ? 0.02f : -0.02f; }, 0.0f},
+      {"half flat", 200, [](int i, int n) { return i % n < n / 2 ? 0.0f
+                                                   : i % 2 == 0  ? 0.25f
+                                                                 : -0.25f; }, 0.0f},
+  };
+  for (const Shape& shape : shapes) {
+    converter::MeshBuilder mesh;
+    auto rim = [&](int i) {
+      double a = 2 * 3.14159265358979 * (i % shape.faces) / shape.faces;
+      return converter::Point{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)),
+                              shape.height(i, shape.faces)};
+    };
+    for (int i = 0; i < shape.faces; ++i) {
+      converter::Point a{0, 0, shape.apex}, b = rim(i), c = rim(i + 1);
+      const float corners[9] = {a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2]};
+      ASSERT_EQ(mesh.add_triangle(corners, {1, 1, 1}), converter::AddResult::Added);
+    }
+    converter::SmoothingIndex index;
+    ASSERT_TRUE(index.build(mesh));
+    for (double threshold : {1.0, 10.0, 45.0, 60.0, 90.0, 135.0, 179.5}) {
+      converter::CornerNormals shared(index, mesh.triangles, threshold);
+      ASSERT_TRUE(shared.ok());
+      for (uint32_t t = 0; t < mesh.triangle_count(); ++t) {
+        auto fast = shared.of(t);
+        auto exact = index.vertex_normals(t, mesh.triangles, threshold);
+        for (int corner = 0; corner < 3; ++corner)
+          ASSERT_EQ(text_of(fast[corner]), text_of(exact[corner]))
+              << shape.name << ", threshold " << threshold << ", triangle " << t << ", corner " << corner;
+      }
+    }
+  }
+}
+
+TEST(Normals, TextHoldsOnlyWhereNoRoundingPointIsNear) {
+  struct Case {
+    const char* name;
+    double value, bound;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"well inside a step", 0.5123, 1e-9, true},
+      {"negative, well inside", -0.7071, 1e-9, true},
+      {"just above a rounding point", 0.0125 + 1e-8, 1e-9, true},
+      {"bound reaching the rounding point", 0.0125 + 1e-8, 2e-8, false},
+      {"on the rounding point", 0.0125, 1e-15, false},
+      {"below the rounding point by less than the slack", 0.0125 - 1e-13, 1e-15, false},
+      {"near 0: 0.000 or -0.000", 1e-13, 1e-15, false},
+      {"exactly 0", 0.0, 0.0, false},
+      {"tiny but sure", 0.0004, 1e-9, true},
+      {"tiny negative but sure", -0.0004, 1e-9, true},
+      {"near -0.0005", -0.0005 - 1e-10, 1e-9, false},
+      {"at 1", 1.0, 1e-9, true},
+  };
+  for (const Case& c : cases) {
+    // Every component is put through the test; the other two are harmless.
+    for (int k = 0; k < 3; ++k) {
+      Vector v{0.3, 0.3, 0.3};
+      v[k] = c.value;
+      EXPECT_EQ(converter::text_holds_within(v, c.bound), c.holds) << c.name << " in component " << k;
+    }
   }
 }
 
@@ -150,7 +233,7 @@ TEST(Normals, AngleTestAgreesWithAngleBetween) {
   std::mt19937 random(11);
   std::normal_distribution<double> normal(0.0, 1.0);
   for (double threshold : {0.5, 30.0, 60.0, 90.0, 179.0, 180.0, 200.0}) {
-    converter::SmoothingIndex::AngleTest test(threshold);
+    converter::AngleTest test(threshold);
     for (int i = 0; i < 20000; ++i) {
       Vector a{normal(random), normal(random), normal(random)};
       Vector b{normal(random), normal(random), normal(random)};

@@ -24,8 +24,7 @@ struct Prepared {
 };
 
 void prepare(Prepared& p) {
-  ASSERT_TRUE(converter::lay_out_groups(p.mesh, p.table));
-  ASSERT_TRUE(converter::sort_groups(p.mesh.vertices.points(), p.mesh.triangles, p.table));
+  ASSERT_TRUE(converter::build_group_lists(p.mesh, p.table));
   p.costs = converter::start_costs(p.mesh.box, p.mesh.triangle_count(), p.table.groups);
 }
 

@@ -96,10 +96,14 @@ float tri_min(const Record& r, int t, int axis) {
 }
 
 int add_triangle(Record& r, const float* c, float red, float green, float blue) {
-  double ux = (double)c[0] - c[3], uy = (double)c[1] - c[4], uz = (double)c[2] - c[5];
-  double vx = (double)c[0] - c[6], vy = (double)c[1] - c[7], vz = (double)c[2] - c[8];
-  double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-  if (std::sqrt(nx * nx + ny * ny + nz * nz) == 0.0) return -1;
+  // In single precision, as the corners are.
+  float ux = c[0] - c[3], uy = c[1] - c[4], uz = c[2] - c[5];
+  float vx = c[0] - c[6], vy = c[1] - c[7], vz = c[2] - c[8];
+  float p1 = uy * vz, p2 = uz * vy, p3 = uz * vx, p4 = ux * vz, p5 = ux * vy, p6 = uy * vx;
+  float nx = p1 - p2, ny = p3 - p4, nz = p5 - p6;
+  float sx = nx * nx, sy = ny * ny, sz = nz * nz;
+  float length = std::sqrt(sx + sy + sz);
+  if (length == 0.0f) return -1;
   Tri t;
   for (int i = 0; i < 3; ++i) t.v[i] = find_vertex(r, c[3 * i], c[3 * i + 1], c[3 * i + 2]);
   int colour = -1;
@@ -134,6 +138,16 @@ int add_triangle(Record& r, const float* c, float red, float green, float blue) 
     if (mx > r.hi[k]) r.hi[k] = mx;
   }
   return 0;
+}
+
+// The name inside a comment: a blank breaks every "/*" and "*/".
+std::string commented(const std::string& name) {
+  std::string text;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && ((name[i - 1] == '/' && name[i] == '*') || (name[i - 1] == '*' && name[i] == '/'))) text += ' ';
+    text += name[i];
+  }
+  return text;
 }
 
 double area_of(double a, double b, double c) { return 2.0 * (a * b + b * c + c * a); }
@@ -304,7 +318,7 @@ void finish(Record& r, const Header& h, double threshold, bool box, const std::s
     }
   }
   con.printf("\nAppend file %s\n", output_name.c_str());
-  pov.printf("\n/* shape : %s (start) */\n", h.name.c_str());
+  pov.printf("\n/* shape : %s (start) */\n", commented(h.name).c_str());
   pov.printf("composite\n{\n");
   for (Grp& g : r.groups) {
     pov.printf("   object\n    {\n");
@@ -381,7 +395,7 @@ void finish(Record& r, const Header& h, double threshold, bool box, const std::s
   pov.printf("\t}\n");
   pov.printf("   }\n");
   pov.printf("}\n");
-  pov.printf("\n/* shape : %s (end) */\n", h.name.c_str());
+  pov.printf("\n/* shape : %s (end) */\n", commented(h.name).c_str());
   con.printf("\nTriangles = %u, Verticies = %u, Bounding shapes = %u\n", (unsigned)triangles,
              (unsigned)r.vertices.size(), (unsigned)r.groups.size());
   con.printf("Bounding index = %.2f\n", base / c);

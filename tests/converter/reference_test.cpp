@@ -54,7 +54,12 @@ std::string soup_record(std::mt19937& random, int index, int size = 0) {
   int colour_count = 1 + pick(random) % 3;
   bool twelve = pick(random) < 40;
   int count = size > 0 ? size : pick(random) % 3 == 0 ? pick(random) % 6 : pick(random) * 2;
-  std::string name = pick(random) < 20 ? "$FLAT" + std::to_string(index) : "MESH" + std::to_string(index);
+  // Some names hold the marks of a POV-Ray comment, which the comments
+  // around the object must not take as theirs.
+  const char* marked[] = {"*/", "/*", "A*/B", "/*/", "X/**/Y", "$*/"};
+  std::string name = pick(random) < 20   ? "$FLAT" + std::to_string(index)
+                     : pick(random) < 15 ? marked[pick(random) % 6] + std::to_string(index)
+                                         : "MESH" + std::to_string(index);
   bool plain = pick(random) < 50;
   char header[256];
   std::snprintf(header, sizeof header, "%s %s %f %f %f %i  %f %f %f\r\n", name.c_str(), plain ? "No" : "Stone_1", 1.5,
@@ -62,9 +67,21 @@ std::string soup_record(std::mt19937& random, int index, int size = 0) {
   std::string text = header;
   for (int t = 0; t < count; ++t) {
     std::vector<float> line;
-    for (int c = 0; c < 3; ++c) {
+    if (pick(random) < 8) {
+      // Corners on one line as written, (0 0 0) (1 3 0) (0.1 0.3 0) moved and
+      // turned: most lie on it in single precision too, some do not.
+      const float steps[] = {0.1f, 0.3f, 0.7f, 1.0f, 3.0f};
       const std::vector<float>& p = points[pick(random) % point_count];
-      line.insert(line.end(), p.begin(), p.end());
+      float d[3] = {steps[pick(random) % 5], steps[pick(random) % 5],
+                    pick(random) < 50 ? 0.0f : steps[pick(random) % 5]};
+      float s = steps[pick(random) % 5] * (pick(random) < 50 ? 1.0f : 10.0f);
+      for (float k : {0.0f, 1.0f, s})
+        for (int a = 0; a < 3; ++a) line.push_back(p[a] + k * d[a]);
+    } else {
+      for (int c = 0; c < 3; ++c) {
+        const std::vector<float>& p = points[pick(random) % point_count];
+        line.insert(line.end(), p.begin(), p.end());
+      }
     }
     if (twelve || pick(random) < 5) {
       const float* colour = colours[pick(random) % colour_count];

@@ -3,7 +3,8 @@
 # For each side file in the fixture folder, and for each bounding mode, the
 # converter appends its objects to a copy of scene.pov (a camera, a light and
 # the includes the modeller writes); the torus must come out smooth and the
-# "$" box flat, and POV-Ray must parse and render it.
+# "$" box flat, and POV-Ray must parse and render it, shapes named with "/*"
+# or "*/" (whose names go into comments) included.
 # Usage: render_test.sh VEXA2POV FIXTURE_FOLDER WORK_FOLDER
 set -u
 converter=$1

@@ -1,4 +1,6 @@
 // The POV text, byte for byte, for small records.
+#include "converter/writer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +11,24 @@ namespace {
 
 using converter_test::convert_text;
 using converter_test::dos;
+
+TEST(Writer, NamesInCommentsNeitherOpenNorCloseOne) {
+  struct Case {
+    const char* name;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"TORUS", "TORUS"},     {"*/", "* /"},      {"/*", "/ *"}, {"LID*/OPEN", "LID* /OPEN"}, {"/*/", "/ * /"},
+      {"X/**/Y", "X/ ** /Y"}, {"a/b*c", "a/b*c"}, {"//", "//"},  {"**//", "** //"},           {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(converter::name_for_comment(c.name), c.written) << c.name;
+
+  auto run = convert_text("A*/B No 1 1 1 1  1 1 1\n 0 0 0 1 0 0 0 1 0\n");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.pov.find(dos("\n/* shape : A* /B (start) */\ncomposite\n")), 0u);
+  EXPECT_NE(run.pov.find(dos("}\n\n/* shape : A* /B (end) */\n")), std::string::npos);
+  EXPECT_NE(run.console.find("Generate : A*/B\n"), std::string::npos);  // the console shows the name as given
+}
 
 TEST(Writer, OneTriangleHasNoBoundingShapeButTheOuterBox) {
   auto run = convert_text("ONE No 1.0 1.0 1.0 1  0.5 0.25 1.0\n 0 0 0 1 0 0 0 1 0\n");

@@ -93,7 +93,9 @@ TEST_F(IconTableTest, EveryCommandHasAnActiveButton) {
     EXPECT_EQ(slot(code).state, 1u) << "code " << code;
     EXPECT_LE(slot(code).colour, 15) << "code " << code << " must be drawn";
     // The shape and group labels get their text from the program.
-    if (code != 94 && code != 111) EXPECT_NE(slot(code).label, " ") << "code " << code << " needs a label";
+    if (code != 94 && code != 111) {
+      EXPECT_NE(slot(code).label, " ") << "code " << code << " needs a label";
+    }
   }
 }
 
@@ -107,7 +109,9 @@ TEST_F(IconTableTest, StripRecordsTileTheStrip) {
     EXPECT_EQ(r.state, 1u) << code;
     EXPECT_EQ(r.colour, 255) << code;
     EXPECT_TRUE(inside(r, strip)) << code;
-    if (code > 46) EXPECT_EQ(r.x1, slot(code - 1).x2 + 1) << code;
+    if (code > 46) {
+      EXPECT_EQ(r.x1, slot(code - 1).x2 + 1) << code;
+    }
   }
 }
 
@@ -127,9 +131,11 @@ TEST_F(IconTableTest, ActiveButtonsLeaveTheProgramsOwnPlacesFree) {
     if (r.state == 0 || (n >= 46 && n <= 75)) continue;
     EXPECT_TRUE(inside(r, {0, 0, 639, 479, "screen"})) << "slot " << n;
     for (const Rect& z : reserved) EXPECT_FALSE(overlap(r, z)) << "slot " << n << " covers " << z.what;
-    for (std::size_t other = n + 1; other < table.size(); ++other)
-      if (table[other].state != 0 && !(other >= 46 && other <= 75))
+    for (std::size_t other = n + 1; other < table.size(); ++other) {
+      if (table[other].state != 0 && !(other >= 46 && other <= 75)) {
         EXPECT_FALSE(overlap(r, table[other])) << "slots " << n << " and " << other << " overlap";
+      }
+    }
   }
 }
 
@@ -148,8 +154,11 @@ TEST_F(IconTableTest, PanelButtonsLieInsideTheirPanel) {
   for (int code : buttons) {
     EXPECT_EQ(slot(code).state, 0u) << code;
     EXPECT_TRUE(inside(slot(code), panel)) << code;
-    for (int other : buttons)
-      if (other > code) EXPECT_FALSE(overlap(slot(code), slot(other))) << code << " and " << other;
+    for (int other : buttons) {
+      if (other > code) {
+        EXPECT_FALSE(overlap(slot(code), slot(other))) << code << " and " << other;
+      }
+    }
   }
   for (int code : {146, 147}) EXPECT_FALSE(overlap(slot(code), {112, 368, 157, 383, "axis buttons"})) << code;
 }

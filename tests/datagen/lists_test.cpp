@@ -38,9 +38,14 @@ TEST(ListsTest, ColourAndTextureListsFitTheChoiceList) {
       EXPECT_LE(word.size(), 19u) << word;
       EXPECT_TRUE(words.insert(word).second) << word << " twice";
       if (values.size() != 3) continue;
-      for (double v : values)
-        if (list.colours) EXPECT_TRUE(v >= 0 && v <= 1) << line;
-      if (!list.colours) EXPECT_TRUE(values[0] == 0 || values[0] == 1) << line;
+      for (double v : values) {
+        if (list.colours) {
+          EXPECT_TRUE(v >= 0 && v <= 1) << line;
+        }
+      }
+      if (!list.colours) {
+        EXPECT_TRUE(values[0] == 0 || values[0] == 1) << line;
+      }
     }
   }
 }

@@ -24,17 +24,20 @@ const Expected CATALOGUE[] = {
     {"vexa_obj.001", {50, 50, 50}, 80, 120, true},  // sphere
     {"vexa_obj.002", {50, 50, 50}, 12, 12, true},   // cube
     {"vexa_obj.004", {50, 50, 50}, 24, 48, true},   // cylinders X, Y, Z
-    {"vexa_obj.005", {50, 50, 50}, 24, 48, true},   {"vexa_obj.006", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.005", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.006", {50, 50, 50}, 24, 48, true},
     {"vexa_obj.007", {50, 50, 50}, 24, 48, true},  // cones X, Y, Z
-    {"vexa_obj.008", {50, 50, 50}, 24, 48, true},   {"vexa_obj.009", {50, 50, 50}, 24, 48, true},
-    {"vexa_obj.010", {50, 50, 0}, 2, 32, false},     // plane across Z
-    {"vexa_obj.011", {50, 0, 50}, 2, 32, false},     // plane across Y
-    {"vexa_obj.012", {0, 50, 50}, 2, 32, false},     // plane across X
-    {"vexa_obj.013", {50, 50, 50}, 6, 6, true},      // pyramid
-    {"vexa_obj.014", {50, 15, 50}, 100, 150, true},  // torus: outer radius 50, tube 15
+    {"vexa_obj.008", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.009", {50, 50, 50}, 24, 48, true},
+    {"vexa_obj.010", {50, 50, 0}, 2, 32, false},      // plane across Z
+    {"vexa_obj.011", {50, 0, 50}, 2, 32, false},      // plane across Y
+    {"vexa_obj.012", {0, 50, 50}, 2, 32, false},      // plane across X
+    {"vexa_obj.013", {50, 50, 50}, 6, 6, true},       // pyramid
+    {"vexa_obj.014", {50, 15, 50}, 100, 150, true},   // torus: outer radius 50, tube 15
     {"vexa_obj.017", {0.5, 0.5, 0.5}, 4, 60, false},  // group instance: one unit, its POV scale 1
     // the other markers: any size, small
-    {"vexa_obj.027", {0, 0, 0}, 4, 60, false},      {"vexa_obj.028", {0, 0, 0}, 4, 60, false},
+    {"vexa_obj.027", {0, 0, 0}, 4, 60, false},
+    {"vexa_obj.028", {0, 0, 0}, 4, 60, false},
     {"vexa_obj.029", {0, 0, 0}, 4, 60, false},
 };
 
@@ -61,7 +64,9 @@ TEST(CatalogueTest, EachPrimitiveFillsItsBox) {
       EXPECT_NEAR(box.low[axis], -e.half[axis], 1e-4) << "axis " << axis;
       EXPECT_NEAR(box.high[axis], e.half[axis], 1e-4) << "axis " << axis;
     }
-    if (e.closed) EXPECT_GT(signed_volume(mesh), 0) << "triangles face inwards";
+    if (e.closed) {
+      EXPECT_GT(signed_volume(mesh), 0) << "triangles face inwards";
+    }
   }
 }
 
@@ -111,16 +116,18 @@ TEST(ExampleFilesTest, MeshesAndProfilesRead) {
       SCOPED_TRACE(entry.path().string());
       std::vector<MeshTriangle> mesh = read_mesh(entry.path().string());
       ++meshes;
-      if (extension == ".sha")
+      if (extension == ".sha") {
         EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".sdf"))) << "no POV text";
+      }
       if (extension != ".pro") continue;
       ++profiles;
       for (std::size_t i = 0; i < mesh.size(); ++i) {
         for (int c = 0; c < 3; ++c)
           EXPECT_EQ(mesh[i][std::size_t(3 + c)], mesh[i][std::size_t(6 + c)]) << "segment " << i;
-        if (i > 0)
+        if (i > 0) {
           for (int c = 0; c < 3; ++c)
             EXPECT_EQ(mesh[i][std::size_t(c)], mesh[i - 1][std::size_t(3 + c)]) << "segment " << i;
+        }
         EXPECT_EQ(mesh[i][2], 0);
       }
       Box box = bounds(mesh);
@@ -139,7 +146,8 @@ TEST(ExampleFilesTest, AnimationFilesMatchTheirHeaders) {
     const char* keyword;
     bool effect;
   };
-  for (const File& f : {File{"TXT/bounce.eff", "VEXA_EFFECT", true}, File{"TXT/spin.val", "VEXA_VALUE", false}}) {
+  for (const File& f : {File{"TXT/bounce.eff", "VEXA_EFFECT", true}, File{"TXT/fade.eff", "VEXA_EFFECT", true},
+                        File{"TXT/spin.val", "VEXA_VALUE", false}}) {
     SCOPED_TRACE(f.name);
     std::vector<std::string> lines = dos_lines(data_path(f.name));
     ASSERT_GE(lines.size(), 4u);

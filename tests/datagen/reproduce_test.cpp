@@ -1,6 +1,6 @@
-// datagen reproduces every committed file of data/ (and docs/screen.md) byte
-// for byte: a change to a generator, or to a committed file by hand, shows
-// here with the name of every file that differs. The texture previews are
+// datagen reproduces every committed file of data/ (and docs/screen.md, the
+// desktop icons) byte for byte: a change to a generator, or to a committed
+// file by hand, shows here with the name of every file that differs. The texture previews are
 // rendered only when named and checked by previews_test.cpp.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -70,6 +70,15 @@ TEST_F(ReproduceTest, ScreenPageIsWhatDatagenMakes) {
   EXPECT_TRUE(read_file((scratch / "screen.md").string()) ==
               read_file(std::string(VEXA_SOURCE_DIR) + "/docs/screen.md"))
       << "docs/screen.md differs from what datagen makes (run datagen/make_data.sh)";
+}
+
+TEST_F(ReproduceTest, DesktopIconsAreWhatDatagenMakes) {
+  ASSERT_EQ(run("\"" + scratch.string() + "\" desktop_icons"), 0);
+  fs::path icons = fs::path(VEXA_SOURCE_DIR) / "packaging" / "icons";
+  EXPECT_EQ(files_under(scratch), files_under(icons));
+  for (const std::string& name : files_under(icons))
+    EXPECT_TRUE(read_file((scratch / name).string()) == read_file((icons / name).string()))
+        << "packaging/icons/" << name << " differs from what datagen makes (run datagen/make_data.sh)";
 }
 
 TEST_F(ReproduceTest, BadProductRequestIsRefusedWithoutWriting) {

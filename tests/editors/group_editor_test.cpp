@@ -121,7 +121,9 @@ TEST_F(GroupEditorTest, RenameTakesOnlyNamesPovRayCanDeclare) {
     t.backend.status_seen.clear();
     edit(std::string(c.typed) + "\n" + (c.message ? "x" : ""));
     EXPECT_STREQ(m->scene.groups[3].name, c.name);
-    if (c.message) EXPECT_TRUE(status_shown(c.message));
+    if (c.message) {
+      EXPECT_TRUE(status_shown(c.message));
+    }
     EXPECT_TRUE(status_shown("Input the new groupe name (Alpha only No blank):"));
   }
   // "No" (Escape, or an empty answer) gives the group its "GR" name back,

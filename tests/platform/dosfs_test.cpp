@@ -12,46 +12,28 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
+
 namespace {
 
 // Each test runs in a fresh directory of its own, as the program runs in its
 // current directory.
-class DosFs : public ::testing::Test {
+class DosFs : public tests::ScratchFolderTest {
  protected:
   void SetUp() override {
-    char templ[] = "/tmp/vexa_dosfs_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    root_ = templ;
-    ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-    ASSERT_EQ(chdir(root_.c_str()), 0);
+    ScratchFolderTest::SetUp();
+    if (HasFatalFailure()) return;
     mkdir("VXD", 0777);
     mkdir("TXT", 0777);
     mkdir("TXT/sub.txt", 0777);
     for (const char* name : {"VXD/scene.vxd", "TXT/a.txt", "TXT/B.TXT", "TXT/c.pro", "TXT/README", "TXT/x.txt.bak"})
       write_bytes(name, "");
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(previous_), 0);
-    std::system(("rm -rf '" + root_ + "'").c_str());
-  }
-
-  static void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   static std::string read_all(std::FILE* file) {
     std::string text;
     for (int ch; (ch = std::fgetc(file)) != EOF;) text += static_cast<char>(ch);
     return text;
   }
-
-  std::string root_;
-  char previous_[4096] = {};
 };
 
 TEST_F(DosFs, NamesAreMatchedToTheDiskWithoutRegardToCase) {
@@ -76,9 +58,10 @@ TEST_F(DosFs, NamesAreMatchedToTheDiskWithoutRegardToCase) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::host_path(c.dos_name), c.host) << c.dos_name;
-  EXPECT_EQ(platform::host_path(root_ + "\\vxd\\SCENE.VXD"), root_ + "/VXD/scene.vxd");
-  EXPECT_EQ(platform::host_path("..\\" + root_.substr(root_.rfind('/') + 1) + "\\VXD"),
-            "../" + root_.substr(root_.rfind('/') + 1) + "/VXD");
+  const std::string root = root_.string();
+  EXPECT_EQ(platform::host_path(root + "\\vxd\\SCENE.VXD"), root + "/VXD/scene.vxd");
+  EXPECT_EQ(platform::host_path("..\\" + root.substr(root.rfind('/') + 1) + "\\VXD"),
+            "../" + root.substr(root.rfind('/') + 1) + "/VXD");
 }
 
 TEST_F(DosFs, TextModeWritesCrLfAndReadsBothLineEnds) {

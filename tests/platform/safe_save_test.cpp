@@ -14,39 +14,18 @@
 #include <string>
 
 #include "tests/support/file_size_limit.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SafeSaveTest : public ::testing::Test {
+class SafeSaveTest : public tests::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vexa_save_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(root_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(root_);
-  }
-  static void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
   // Nothing but the files the test made: no temporary file stays behind.
   static int entries(const std::string& folder = ".") {
     return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
   }
-
-  fs::path root_, previous_;
 };
 
 TEST_F(SafeSaveTest, TextAndBinaryModesAndTheDosName) {

@@ -140,7 +140,9 @@ TEST_F(VgaDraw, RectangleOutsideTheClipRegionFailsAndDrawsNothing) {
     for (const platform::Fill fill : {platform::Fill::Border, platform::Fill::Interior}) {
       const uint64_t before = vga.generation();
       EXPECT_EQ(vga.rectangle(fill, c.x1, c.y1, c.x2, c.y2), c.drawn);
-      if (!c.drawn) EXPECT_EQ(vga.generation(), before);
+      if (!c.drawn) {
+        EXPECT_EQ(vga.generation(), before);
+      }
     }
   }
   vga.set_mode(platform::VideoMode::Text);

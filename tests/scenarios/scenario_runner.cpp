@@ -368,14 +368,20 @@ TEST_P(Scenario, RunsAndChecks) {
 
   EXPECT_EQ(script_error, "");
   for (const scenario::Check& c : checks) {
-    if (c.kind == "status") EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
-    if (c.kind == "file") EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
-    if (c.kind == "same-file")
+    if (c.kind == "status") {
+      EXPECT_EQ(std::to_string(status), c.expected) << "line " << c.line;
+    }
+    if (c.kind == "file") {
+      EXPECT_TRUE(fs::exists(work / c.expected)) << "line " << c.line << ": no file " << c.expected;
+    }
+    if (c.kind == "same-file") {
       EXPECT_EQ(first_difference(read_file(work / c.name), read_file(work / c.expected)), "")
           << "line " << c.line << ": " << c.name << " and " << c.expected << " differ";
-    if (c.kind == "bytes")
+    }
+    if (c.kind == "bytes") {
       EXPECT_EQ(fs::exists(work / c.name) ? std::to_string(fs::file_size(work / c.name)) : "no file", c.expected)
           << "line " << c.line << ": the size of " << c.name;
+    }
     if (c.kind == "convert" && CONVERTER_BUILT) {
       fs::current_path(work);
       std::optional<std::string> failure = convert(c);
@@ -432,7 +438,9 @@ TEST_P(Scenario, RunsAndChecks) {
       EXPECT_NEAR(y, c.box[1], c.tolerance) << "line " << c.line << ": " << c.expected;
     }
   }
-  if (status == 0) EXPECT_TRUE(backend.evaluated) << "the script did not run out";
+  if (status == 0) {
+    EXPECT_TRUE(backend.evaluated) << "the script did not run out";
+  }
   for (const std::string& failure : backend.failures) ADD_FAILURE() << failure;
   fs::remove_all(work);
 }

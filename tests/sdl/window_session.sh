@@ -5,6 +5,8 @@
 # (SIGTERM, which the window system turns into a quit) ends with status 1.
 #
 #   window_session.sh VEXA PROBE DATA_DIR OUT_DIR
+# vexa starts in a folder holding a copy of DATA_DIR, or in an empty folder
+# when DATA_DIR is "" (an installed vexa then works in the user's folder).
 # Exit 77 (skipped) when Xvfb or xdotool is not installed.
 set -uo pipefail
 vexa=$1 probe=$2 data=$3 out=$4
@@ -42,7 +44,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 mkdir "$work/run"
-cp -R "$data"/. "$work/run/"
+[ -z "$data" ] || cp -R "$data"/. "$work/run/"
 (cd "$work/run" && ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 exec "$vexa" >"$work/vexa.log" 2>&1) &
 vexa_pid=$!
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "tests/support/modeller_test.h"
@@ -22,19 +23,19 @@ struct Unbuilt {
   int buttons;
   bool left_or_both;
 };
-constexpr Unbuilt UNBUILT[] = {
-    {Row::CAMERA_VIEW, 112, 1, false},
-};
+// Every row has its command now; a row added before its command is built
+// goes here.
+constexpr std::array<Unbuilt, 0> UNBUILT{};
 
 TEST(CommandTables, EveryRowOnceInTheProgramsOrderAndOnlyTheUnbuiltOnesWithoutACommand) {
   const shell::CommandTables& tables = shell::command_tables();
   int expected = 0;
   for (const auto* table : {&tables.left_or_both(), &tables.left_or_right()}) {
     for (const shell::CommandTables::Entry& entry : *table) {
-      EXPECT_EQ(static_cast<int>(entry.spec.row), expected++);
+      EXPECT_EQ(static_cast<int>(entry.rule.row), expected++);
       bool unbuilt = false;
-      for (const Unbuilt& u : UNBUILT) unbuilt = unbuilt || u.row == entry.spec.row;
-      EXPECT_EQ(!entry.run, unbuilt) << "row " << static_cast<int>(entry.spec.row);
+      for (const Unbuilt& u : UNBUILT) unbuilt = unbuilt || u.row == entry.rule.row;
+      EXPECT_EQ(!entry.run, unbuilt) << "row " << static_cast<int>(entry.rule.row);
     }
   }
   EXPECT_EQ(expected, static_cast<int>(Row::COUNT));

@@ -53,7 +53,9 @@ TEST_F(PathsTest, ReadConfig) {
     shell::read_config(*m, m->paths);
     EXPECT_EQ(paths_of(m->paths), c.paths);
     EXPECT_EQ(text(28, 15, 66), c.status + std::string(66 - c.status.size(), ' '));
-    if (!c.status.empty()) EXPECT_GE(t.backend.now - start, 500u);
+    if (!c.status.empty()) {
+      EXPECT_GE(t.backend.now - start, 500u);
+    }
   }
 }
 

@@ -41,7 +41,9 @@ TEST_P(HelpTest, ShowsTheTextOfItsTable) {
   std::string expected = c.text;
   expected.resize(ui::STATUS_WIDTH, ' ');
   EXPECT_EQ(text(28, 15, ui::STATUS_WIDTH), expected);
-  if (c.colour != 0) EXPECT_EQ(tests::text_cell_colour(m->vga, 28, 15), c.colour);
+  if (c.colour != 0) {
+    EXPECT_EQ(tests::text_cell_colour(m->vga, 28, 15), c.colour);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HelpTest, ::testing::ValuesIn(HELP_CASES), [](const auto& info) {

@@ -55,8 +55,9 @@ TEST_F(XorLineTest, PolylineInvertsEachVertexOnce) {
   for (int pass = 0; pass < 2; ++pass) {
     ui::xor_move_to(*m, corners[0].first, corners[0].second);
     for (int i = 1; i < 4; ++i) ui::xor_line_to(*m, corners[i].first, corners[i].second);
-    if (pass == 0)
+    if (pass == 0) {
       for (int i = 0; i < 3; ++i) EXPECT_EQ(pixel(corners[i].first, corners[i].second), 3 ^ 15) << i;
+    }
   }
   EXPECT_EQ(pixels(), before);
 }

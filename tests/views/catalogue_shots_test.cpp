@@ -181,9 +181,15 @@ TEST_F(CatalogueShots, EveryShapeInEveryView) {
     }
     // A plane is flat across its normal: a line in the two views that see it edge-on.
     const auto& b = shape.bbox;
-    if (e.kind == model::SHAPE_PLANE_Z) EXPECT_EQ(b[model::Z_MAX], b[model::Z_MIN]);
-    if (e.kind == model::SHAPE_PLANE_Y) EXPECT_EQ(b[model::Y_MAX], b[model::Y_MIN]);
-    if (e.kind == model::SHAPE_PLANE_X) EXPECT_EQ(b[model::X_MAX], b[model::X_MIN]);
+    if (e.kind == model::SHAPE_PLANE_Z) {
+      EXPECT_EQ(b[model::Z_MAX], b[model::Z_MIN]);
+    }
+    if (e.kind == model::SHAPE_PLANE_Y) {
+      EXPECT_EQ(b[model::Y_MAX], b[model::Y_MIN]);
+    }
+    if (e.kind == model::SHAPE_PLANE_X) {
+      EXPECT_EQ(b[model::X_MAX], b[model::X_MIN]);
+    }
 
     const std::vector<PixelSet> replayed = replay_views(work, e.code);
     for (int view = views::VIEW_XY; view <= views::VIEW_ZY; ++view)

@@ -86,7 +86,9 @@ TEST_F(Marker, BoxPreviewDrawnTwiceErasesItself) {
     m->view.oblique_kx = 0.866f, m->view.oblique_ky = 0.5f;
     const std::vector<uint8_t> before = pixels();
     views::draw_box_preview(*m, {-1, -1, -1}, {1, 1, 1}, 10, 20, 30, {1, 2, 1}, c.translation);
-    if (std::string(c.name) != "far") EXPECT_FALSE(pixels() == before) << c.name;
+    if (std::string(c.name) != "far") {
+      EXPECT_FALSE(pixels() == before) << c.name;
+    }
     views::draw_box_preview(*m, {-1, -1, -1}, {1, 1, 1}, 10, 20, 30, {1, 2, 1}, c.translation);
     EXPECT_TRUE(pixels() == before) << c.name;
   }
