@@ -61,8 +61,9 @@ RunResult run_povray(ui::Screen& m, const std::string& folder) {
       return {RunEnd::STOPPED, ""};
     }
   }
-  // What it wrote before it ended.
-  for (std::string rest = povray.read_output(); !rest.empty(); rest = povray.read_output()) output.take(rest);
+  // What it wrote before it ended: no more than the pipe holds, which one
+  // read takes.
+  output.take(povray.read_output());
   if (povray.exit_status() == 0) return {RunEnd::RENDERED, ""};
   if (!output.first_error().empty()) return {RunEnd::FAILED, output.first_error()};
   if (!output.last_line().empty()) return {RunEnd::FAILED, output.last_line()};
