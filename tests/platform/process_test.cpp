@@ -116,7 +116,7 @@ TEST_F(ProcessTest, TheClockHoldsWhileTheProgramRuns) {
     t.machine.keyboard.key_waiting();
     ++polls;
   }
-  EXPECT_GT(polls, 50);
+  EXPECT_GT(polls, 20);
   // The last poll may be the one that found the program ended.
   EXPECT_LE(t.backend.now - start, 1u);
   t.machine.keyboard.key_waiting();

@@ -140,8 +140,8 @@ TEST_F(RenderPreviewTest, PovRayRendersThePovCommandsFileInATemporaryFolder) {
 
 TEST_F(RenderPreviewTest, TheStatusLineShowsPovRaysProgress) {
   fake_povray(
-      "printf '==== [Parsing...] ====\\n' >&2; sleep 0.1\n"
-      "printf 'Rendered 32000 of 64000 pixels (50%%)\\r' >&2; sleep 0.1\n"
+      "printf '==== [Parsing...] ====\\n' >&2; sleep 0.3\n"
+      "printf 'Rendered 32000 of 64000 pixels (50%%)\\r' >&2; sleep 0.3\n"
       "printf 'Rendered 64000 of 64000 pixels (100%%)\\r' >&2");
   two_objects();
   t.backend.record_status = true;
