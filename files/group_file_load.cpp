@@ -310,6 +310,11 @@ void add_to_scene(views::Workspace& m, const GroupFile& file, int group) {
     s.texture_value = record.texture_value;
     s.kind = record.kind;
     s.orbital = record.orbital;
+    // Mended: the file carries no transparency and no hidden flag, and the
+    // slot may still hold those of a deleted shape; a loaded shape starts
+    // visible and opaque, as every new shape does.
+    s.hidden = 0;
+    s.alpha = 0.0f;
     if (s.kind != model::SHAPE_EXTRA) {
       s.name[4] = '\0';
       model::append_name_counter(scene, s.name);

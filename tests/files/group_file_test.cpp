@@ -162,7 +162,12 @@ TEST_F(GroupFileTest, LoadedAfterTheSceneRenumberedAndRenamed) {
 
   m->scene.name_counter = 42;
   const uint16_t triangles = m->scene.triangle_count;
+  // Slot 11 as a deletion may leave it: the loaded shape starts visible.
+  shape(11).hidden = 1;
+  shape(11).alpha = 0.5f;
   EXPECT_EQ(load(5), 0);
+  EXPECT_EQ(shape(11).hidden, 0);
+  EXPECT_EQ(shape(11).alpha, 0.0f);
   EXPECT_EQ(m->scene.shape_count, 12);
   EXPECT_EQ(list_bytes(5), (Bytes{201, 11, 12, 210, 215}));
   EXPECT_STREQ(m->scene.groups[5].name, "GR3");
