@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/modeller_test.h"
 
 namespace tests {
@@ -156,6 +157,26 @@ TEST_F(FrameFile, MissingFilesAndFoldersAreOpenErrors) {
   run([&] { result = files::write_frame(*m, 0); });
   EXPECT_EQ(result, -1);
   EXPECT_EQ(status(), "NOWHERE\\0000 open error");
+}
+
+TEST_F(FrameFile, AFullDiskIsTheSceneWritersErrorAndKeepsTheOldFrame) {
+  shapes(1);
+  ASSERT_EQ(files::write_frame(*m, 0), 1);
+  const std::string old_frame = read_file("TEMP/0000");
+  shape(1).translation_x = 5;
+  // The scene writer's error waits for its acknowledge button, which a click
+  // answers (a wait for a key alone would not end).
+  set_button(ui::SLOT_ACKNOWLEDGE, 4, 440, 60, 458, 7, ui::BUTTON_INACTIVE);
+  click(ui::SLOT_ACKNOWLEDGE);
+  int result = 0;
+  {
+    FileSizeLimit full(10);
+    run([&] { result = files::write_frame(*m, 0); });
+  }
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(status(), "File generation error (Press a key)");
+  EXPECT_EQ(m->icons[ui::SLOT_ACKNOWLEDGE].state, ui::BUTTON_INACTIVE);
+  EXPECT_EQ(read_file("TEMP/0000"), old_frame);
 }
 
 }  // namespace
