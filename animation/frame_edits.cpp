@@ -83,7 +83,8 @@ bool insert_frames(views::Workspace& m) {
     if (files::write_frame(m, f) != 1) return false;
   s.current_frame = static_cast<int16_t>(s.current_frame + n);
   s.frame_count = static_cast<int16_t>(s.frame_count + n);
-  return true;
+  // The new current frame holds the scene's values: nothing to redraw.
+  return false;
 }
 
 }  // namespace animation
