@@ -19,12 +19,6 @@
 
 namespace animation {
 
-namespace {
-
-using Frames = std::vector<std::vector<files::FrameRecord>>;
-
-// Frames first..last read, in order; false (the message shown) when one
-// cannot be.
 bool read_frames(views::Workspace& m, int first, int last, Frames& frames) {
   frames.clear();
   for (int f = first; f <= last; ++f) {
@@ -33,8 +27,6 @@ bool read_frames(views::Workspace& m, int first, int last, Frames& frames) {
   }
   return true;
 }
-
-}  // namespace
 
 bool delete_frame(views::Workspace& m) {
   model::FrameStore& s = m.frames;
