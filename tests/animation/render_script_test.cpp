@@ -74,11 +74,11 @@ class RenderScript : public AnimationTest {
   }
 
   // A folder of the test holding every program of the PATH but those named
-  // (blank-separated).
+  // (as "povray|ffmpeg"), the first of each name in the PATH's order.
   std::string tools_without(const std::string& names) {
     make_directory("some");
-    shell("for d in $(echo \"$PATH\" | tr : ' '); do for t in \"$d\"/*; do n=${t##*/}; case ' " + names +
-          " ' in *\" $n \"*) continue ;; esac; [ -e \"some/$n\" ] || ln -s \"$t\" \"some/$n\"; done; done");
+    shell("for d in $(echo \"$PATH\" | tr : ' '); do for t in \"$d\"/*; do echo \"$t\"; done; done | grep -vE '/(" +
+          names + ")$' | xargs -d '\\n' ln -s -t some 2>/dev/null; true");
     return folder + "/some";
   }
 
@@ -149,8 +149,8 @@ TEST_F(RenderScript, HostsWithPovRayRenderAFolderWithBlanksWhereThisMachineHasNo
                             "while [ $# -gt 0 ]; do case $1 in -o|-l|-p|-S) shift 2 ;; -*) shift ;; *) break ;; esac; "
                             "done\nshift\n[ \"$1\" = -- ] && shift\nPATH='" +
                             std::getenv("PATH") + "' exec bash -c \"$*\"\n");
-  write_file("my work/far hosts", "renderer\n");
-  const std::string here = "PATH='" + tools_without("povray ffmpeg") + "' ";
+  write_file("my work/far hosts", "3/renderer\n");  // three at a time: no probe of its cores
+  const std::string here = "PATH='" + tools_without("povray|ffmpeg") + "' ";
   ASSERT_EQ(shell("chmod +x ssh/ssh && PARALLEL_SSH=\"$PWD/ssh/ssh\" " + here + SMALL +
                   "'my work/render.sh' 'my work/far hosts'"),
             0)
