@@ -83,7 +83,7 @@ std::string screen_page(const IconLayout& layout) {
   section(page, layout, "Header", {2, 3, 4, 40, 119, 100, 145, 76, 149, 148, 94, 111});
   section(page, layout, "Left column", {6,   7,   96,  99,  24,  32,  137, 136, 120, 121, 122, 123, 124, 125,
                                         126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 91,  23,  28});
-  section(page, layout, "Right column", {93, 31, 30, 22, 29, 114, 113, 92, 112, 102, 115});
+  section(page, layout, "Right column", {93, 31, 30, 22, 29, 114, 113, 92, 112, 118, 102, 115});
   section(page, layout, "View windows and handles", {41, 42, 43, 44, 95, 103});
   section(page, layout, "Rotate-move-scale panel (shown by R-M-S)",
           {16, 17, 18, 19, 20, 21, 10, 11, 12, 13, 14, 15, 34, 35, 36, 37, 38, 39, 8, 9, 33, 143, 142, 146, 147});
