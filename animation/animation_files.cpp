@@ -5,7 +5,9 @@
 // "*.pad" files, "Tampon %s" for each frame read, R set to the loaded shape
 // count. Guarded: the name typed is checked before anything is written; the
 // frames are copied file to file, so the scene never holds another frame's
-// values; a load keeps the present scene, frames and background until every
+// values, and a save reads every work frame before it writes anything, so a
+// frame that cannot be read leaves no set on disk whose frames are missing
+// or those of an older save; a load keeps the present scene, frames and background until every
 // saved frame has been read, and restores them when one cannot be (the
 // program had already overwritten the work frames by then); a current frame
 // beyond the loaded frames becomes frame 0.
@@ -15,19 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "animation/frame_commands.h"
 #include "animation/questions.h"
 #include "files/frame_file.h"
 #include "files/scene_files.h"
-#include "ui/file_list.h"
-#include "ui/list_box.h"
 #include "ui/status_line.h"
+#include "views/shape_label.h"
 #include "views/workspace.h"
 
 namespace animation {
 
 namespace {
-
-using Frames = std::vector<std::vector<files::FrameRecord>>;
 
 // What a load replaces, to be put back when the saved frames cannot be read.
 struct PresentAnimation {
@@ -41,6 +41,7 @@ struct PresentAnimation {
     m.frames = frames;
     m.icons.view_area().colour = view_area_colour;
     m.icons[ui::SLOT_SINGLE_WINDOW].colour = window_colour;
+    views::update_shape_label(m);  // the load showed its own active shape
   }
 
   std::unique_ptr<model::Scene> scene;
@@ -66,26 +67,20 @@ bool save_animation(views::Workspace& m) {
   const std::string name = ask_typed(m, "Input the first file name to save 4 char : ", 3);
   if (name == "No" || !accept_animation_name(m, name)) return false;
   if (files::write_frame(m, m.frames.current_frame) != 1) return false;
+  Frames frames;
+  if (!read_frames(m, 0, m.frames.frame_count, frames)) return false;
   if (files::save_scene(m, std::string(m.paths[model::VXD_PATH]) + "\\" + name, files::ANIMATION_SET) != 1)
     return false;
   for (int f = 0; f <= m.frames.frame_count; ++f) {
-    std::vector<files::FrameRecord> records;
-    if (files::read_frame_records(m, f, records) != 1) break;
     if (!files::set_explicit_frame_path(m, files::saved_frame_path(m.paths, name, f))) break;
-    if (files::write_frame_records(m, f, records) != 1) break;
+    if (files::write_frame_records(m, f, frames[static_cast<std::size_t>(f)]) != 1) break;
   }
   return true;
 }
 
 bool load_animation(views::Workspace& m) {
   const std::string directory = m.paths[model::VXD_PATH];
-  const std::string pattern = directory + "\\*.pad";
-  const int count = ui::list_files(m.choices, pattern.c_str());
-  if (count == -1) {
-    ui::show_status_for(m, 1000, "%s No found", pattern.c_str());
-    return false;
-  }
-  const int choice = ui::run_list_box(m, count, ui::LIST_PLAIN);
+  const int choice = choose_listed_file(m, directory + "\\*.pad");
   if (choice < 0) return false;
   const std::string listed = m.choices.text(choice);
   if (files::write_frame(m, m.frames.current_frame) != 1) return false;

@@ -93,11 +93,9 @@ bool generate_pov_files(views::Workspace& m, pov::PovState& pov) {
   if (name == "No" || !accept_animation_name(m, name)) return false;
 
   const std::vector<files::FrameRecord> current = files::scene_frame_records(m);
-  if (!write_pov_files(m, pov, name, first, last)) {
-    files::apply_frame_records(m, current);
-    ui::show_status_for(m, 1000, "\aPOV generation error : process aborded");
-  }
+  const bool written = write_pov_files(m, pov, name, first, last);
   files::apply_frame_records(m, current);
+  if (!written) ui::show_status_for(m, 1000, "\aPOV generation error : process aborded");
   save_or_say(m, "RUN.BAT", run_bat_text(name, first, last), platform::SaveMode::Text);
   const std::string folder = platform::host_path(m.paths[model::POV_PATH]);
   save_or_say(m, "render.sh", render_script_text(name, first, last, folder.empty() ? "." : folder),

@@ -28,6 +28,7 @@
 #include "files/frame_file.h"
 #include "ui/buttons.h"
 #include "ui/help_texts.h"
+#include "ui/mouse_poll.h"
 #include "ui/pictures.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
@@ -137,18 +138,14 @@ void CameraEditor::enter() {
 }
 
 void CameraEditor::run() {
-  int px = 0, py = 0, pb = 0;
-  m_.mouse.read(px, py, pb);
+  ui::MousePoll mouse(m_);
   while (open_) {
-    int x = 0, y = 0, b = 0;
-    m_.mouse.read(x, y, b);
-    if (x == px && y == py && b == pb) continue;
-    px = x, py = y, pb = b;
+    if (!mouse.changed()) continue;
     for (int slot = FIRST_CODE; slot <= LAST_CODE && open_; ++slot) {
       const ui::IconButton& icon = m_.icons[slot];
-      if (ui::hit_button(icon, x, y) == -1) continue;
+      if (ui::hit_button(icon, mouse.x, mouse.y) == -1) continue;
       if (m_.help_mode) ui::show_help_camera(m_, icon.code);
-      if (b == 1) command(icon.code);
+      if (mouse.b == 1) command(icon.code);
       if (open_ && redraw_) {
         draw_camera_view(m_);
         redraw_ = false;

@@ -8,11 +8,21 @@
 // scene keeps the current frame's values, so no edit is lost.
 #pragma once
 
+#include <vector>
+
+#include "files/frame_file.h"
+
 namespace views {
 struct Workspace;
 }
 
 namespace animation {
+
+using Frames = std::vector<std::vector<files::FrameRecord>>;
+
+// The work frames first..last read, in order; false (the message shown) when
+// one cannot be.
+bool read_frames(views::Workspace& m, int first, int last, Frames& frames);
 
 // The current frame written, then frame `target` read and made current.
 // False, nothing moved, when either fails.

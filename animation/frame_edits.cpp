@@ -19,12 +19,6 @@
 
 namespace animation {
 
-namespace {
-
-using Frames = std::vector<std::vector<files::FrameRecord>>;
-
-// Frames first..last read, in order; false (the message shown) when one
-// cannot be.
 bool read_frames(views::Workspace& m, int first, int last, Frames& frames) {
   frames.clear();
   for (int f = first; f <= last; ++f) {
@@ -33,8 +27,6 @@ bool read_frames(views::Workspace& m, int first, int last, Frames& frames) {
   }
   return true;
 }
-
-}  // namespace
 
 bool delete_frame(views::Workspace& m) {
   model::FrameStore& s = m.frames;
@@ -83,7 +75,8 @@ bool insert_frames(views::Workspace& m) {
     if (files::write_frame(m, f) != 1) return false;
   s.current_frame = static_cast<int16_t>(s.current_frame + n);
   s.frame_count = static_cast<int16_t>(s.frame_count + n);
-  return true;
+  // The new current frame holds the scene's values: nothing to redraw.
+  return false;
 }
 
 }  // namespace animation

@@ -7,6 +7,7 @@
 #include "animation/mask_screen.h"
 
 #include "ui/buttons.h"
+#include "ui/mouse_poll.h"
 #include "ui/pictures.h"
 #include "ui/screen.h"
 #include "ui/xor_line.h"
@@ -40,19 +41,14 @@ void select_parameter_mask(ui::Screen& m, ParameterMask& mask) {
   ui::show_strip_page(m, "vexaim05.img");
   ParameterMask shown = 0;
   show_mask(m, mask, shown);
-  int px = 0, py = 0, pb = 0;
-  m.mouse.read(px, py, pb);
+  ui::MousePoll mouse(m);
   for (;;) {
-    int x = 0, y = 0, b = 0;
-    m.mouse.read(x, y, b);
     // Deliberate: any change counts, a move too, so a left button held over
     // an icon toggles it again at every move, as the screen always did.
-    if (x == px && y == py && b == pb) continue;
-    px = x, py = y, pb = b;
-    if (b != 1) continue;
+    if (!mouse.changed() || mouse.b != 1) continue;
     for (int slot = CODE_DONE; slot <= CODE_LAST; ++slot) {
       const ui::IconButton& icon = m.icons[slot];
-      if (ui::hit_button(icon, x, y) == -1) continue;
+      if (ui::hit_button(icon, mouse.x, mouse.y) == -1) continue;
       const int code = icon.code;
       if (code == CODE_DONE || code == CODE_DONE_TOO) {
         ui::show_strip_page(m, "vexaim04.img");

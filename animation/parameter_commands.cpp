@@ -19,7 +19,6 @@
 #include "files/frame_file.h"
 #include "platform/format.h"
 #include "ui/file_list.h"
-#include "ui/list_box.h"
 #include "ui/status_line.h"
 #include "views/workspace.h"
 
@@ -106,13 +105,7 @@ constexpr FileCommand VALUES = {"Load Value for shape {%i} From %i-To->%i", "*.v
 // The file chosen from the TXT directory's list; empty for none.
 std::string choose_parameter_file(views::Workspace& m, const char* pattern) {
   const std::string directory = m.paths[model::TXT_PATH];
-  const std::string listed = directory + "\\" + pattern;
-  const int count = ui::list_files(m.choices, listed.c_str());
-  if (count == -1) {
-    ui::show_status_for(m, 1000, "%s No found", listed.c_str());
-    return {};
-  }
-  const int choice = ui::run_list_box(m, count, ui::LIST_PLAIN);
+  const int choice = choose_listed_file(m, directory + "\\" + pattern);
   if (choice < 0) return {};
   return directory + "\\" + ui::chosen_file_name(m.choices, choice);
 }

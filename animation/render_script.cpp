@@ -3,7 +3,8 @@
 // Faithful: RUN.BAT's "CALL POV %s" lines, one per frame, with the name and
 // the padded number. render.sh is this system's own, for POV-Ray 3.7: it
 // quotes every name it uses, checks the numbers it is given before any of
-// them reaches a command line, and refuses to start without povray.
+// them reaches a command line, and refuses to start without povray where it
+// renders (with a host file, only the hosts render) or without a frame.
 #include "animation/render_script.h"
 
 #include "files/frame_file.h"
@@ -60,7 +61,11 @@ if [ -n "$HOSTS" ]; then
   [ -r "$HOSTS" ] || { say "cannot read the host file $HOSTS"; exit 2; }
   case $HOSTS in /*) ;; *) HOSTS=$PWD/$HOSTS ;; esac
 fi
-command -v povray >/dev/null 2>&1 || { say "POV-Ray is not installed (package povray)"; exit 1; }
+[ "$FIRST" -le "$LAST" ] || { say "no frame to render: the batch ended before its first frame $FIRST"; exit 1; }
+# The hosts of a host file need POV-Ray; this machine only when it renders.
+if [ -z "$HOSTS" ] || ! command -v parallel >/dev/null 2>&1; then
+  command -v povray >/dev/null 2>&1 || { say "POV-Ray is not installed (package povray)"; exit 1; }
+fi
 cd "$(dirname "$0")" && cd "$POV_FOLDER" || exit 1
 
 frames() {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/file_messages.h"
 #include "platform/dosfs.h"
 #include "platform/field_scanner.h"
 #include "platform/format.h"
@@ -210,9 +211,7 @@ int write_frame_records(views::Workspace& m, int n, const std::vector<FrameRecor
       show_open_error(m, path);
       return -1;
     case platform::SaveResult::WriteError:
-      ui::show_status(m, "File generation error (Press a key)");
-      ui::wait_key(m);
-      return -1;
+      return write_error(m);
   }
   return -1;
 }

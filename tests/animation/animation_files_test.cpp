@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/animation/animation_fixture.h"
+#include "views/shape_label.h"
 
 namespace tests {
 namespace {
@@ -34,6 +35,8 @@ class AnimationFiles : public AnimationTest {
     }
     m->frames.frame_count = 3;
     m->frames.current_frame = 3;
+    m->scene.active_shape = 1;
+    views::update_shape_label(*m);
   }
   void load_first_listed() {
     script().key(platform::KEY_ENTER);  // the one entry of the list
@@ -82,17 +85,22 @@ TEST_F(AnimationFiles, AMissingOrDamagedFrameLeavesThePresentAnimation) {
     EXPECT_EQ(m->frames.recorded_shape_count, 1) << c.name;
     EXPECT_EQ(shape(1).translation_x, 103) << c.name;
     EXPECT_EQ(frame_places(), (Places{100, 101, 102, 103})) << c.name;
+    EXPECT_STREQ(m->icons[ui::SLOT_SHAPE_LABEL].label, shape(1).name) << c.name;
     write_file("VXD/ANIM0001.pan", saved);
   }
 }
 
-TEST_F(AnimationFiles, ARefusedNameWritesNothingAndNoSetIsNotFound) {
+TEST_F(AnimationFiles, ARefusedNameOrAMissingWorkFrameSavesNothingAndNoSetIsNotFound) {
   make_frames(1);
   for (const char* name : {"a&b", "../x"}) {
     typed(name);
     page(48);
     EXPECT_EQ(status(), std::string("Name ") + name + " refused : letters, digits, _ and - only");
   }
+  std::filesystem::remove("TEMP/0001");
+  typed("ANIM").key(platform::KEY_ENTER);  // the open error's wait
+  page(48);
+  EXPECT_EQ(status(), "TEMP\\0001 open error");
   EXPECT_TRUE(std::filesystem::is_empty("VXD"));
   page(50);
   EXPECT_EQ(status(), "VXD\\*.pad No found");

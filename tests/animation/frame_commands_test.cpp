@@ -106,12 +106,21 @@ TEST_F(AnimationTest, DeletingAnsweredNoKeepsTheEditAndASingleFrameIsNeverDelete
 
 TEST_F(AnimationTest, InsertingTwoFramesAtFrameOneOfFour) {
   make_frames(3, 1);
+  // The scene is the same before and after: the views are not redrawn.
+  const auto view_area = [this] {
+    std::vector<int> area;
+    for (int y = 50; y <= 429; ++y)
+      for (int x = 10; x <= 629; ++x) area.push_back(pixel(x, y));
+    return area;
+  };
+  const std::vector<int> before = view_area();
   yes();
   typed("2");
   page(70);
   EXPECT_EQ(m->frames.frame_count, 5);
   EXPECT_EQ(m->frames.current_frame, 3);
   EXPECT_EQ(frame_places(), (Places{0, 10, 10, 10, 20, 30}));
+  EXPECT_TRUE(view_area() == before);
 }
 
 TEST_F(AnimationTest, InsertingIntoASingleFrameAndCountsThatInsertNothing) {

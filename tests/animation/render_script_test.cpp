@@ -2,6 +2,8 @@
 // its frame put the sphere, on every core through GNU parallel or one at a
 // time without it, on the hosts of a host file, and refuses numbers that are
 // not numbers. Skipped without povray.
+#include "animation/render_script.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,9 +55,9 @@ class RenderScript : public AnimationTest {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
   // Every frame's picture shows the sphere where its frame put it.
-  void expect_frames() {
+  void expect_frames(const std::string& pov_folder = "POV") {
     for (int f = 0; f < 3; ++f) {
-      const std::string png = "POV/BALL000" + std::to_string(f) + ".png";
+      const std::string png = pov_folder + "/BALL000" + std::to_string(f) + ".png";
       const Png shot = load_png(folder + "/" + png);
       ASSERT_EQ(shot.width, RENDER_WIDTH) << png;
       ASSERT_EQ(shot.height, RENDER_HEIGHT) << png;
@@ -69,6 +71,15 @@ class RenderScript : public AnimationTest {
     make_directory("bare");
     shell("for t in dirname rm cat povray; do ln -s \"$(command -v $t)\" bare/$t; done");
     return folder + "/bare";
+  }
+
+  // A folder of the test holding every program of the PATH but those named
+  // (as "povray|ffmpeg"), the first of each name in the PATH's order.
+  std::string tools_without(const std::string& names) {
+    make_directory("some");
+    shell("for d in $(echo \"$PATH\" | tr : ' '); do for t in \"$d\"/*; do echo \"$t\"; done; done | grep -vE '/(" +
+          names + ")$' | xargs -d '\\n' ln -s -t some 2>/dev/null; true");
+    return folder + "/some";
   }
 
   std::string output;
@@ -127,6 +138,35 @@ TEST_F(RenderScript, AHostFileSendsTheFramesToItsHosts) {
   expect_frames();
   EXPECT_EQ(shell(SMALL + "./render.sh no-such-file"), 2);
   EXPECT_NE(output.find("render.sh: cannot read the host file no-such-file"), std::string::npos) << output;
+}
+
+TEST_F(RenderScript, HostsWithPovRayRenderAFolderWithBlanksWhereThisMachineHasNone) {
+  if (!installed("parallel")) GTEST_SKIP() << "GNU parallel is not installed (Debian package parallel)";
+  // The batch in a folder whose path has blanks; the host is reached through
+  // an ssh of the test that runs the command here, with POV-Ray on its PATH.
+  ASSERT_EQ(shell("mkdir 'my work' && mv render.sh POV 'my work'/"), 0) << output;
+  write_file("ssh/ssh", std::string("#!/bin/sh\n") +
+                            "while [ $# -gt 0 ]; do case $1 in -o|-l|-p|-S) shift 2 ;; -*) shift ;; *) break ;; esac; "
+                            "done\nshift\n[ \"$1\" = -- ] && shift\nPATH='" +
+                            std::getenv("PATH") + "' exec bash -c \"$*\"\n");
+  write_file("my work/far hosts", "3/renderer\n");  // three at a time: no probe of its cores
+  const std::string here = "PATH='" + tools_without("povray|ffmpeg") + "' ";
+  ASSERT_EQ(shell("chmod +x ssh/ssh && PARALLEL_SSH=\"$PWD/ssh/ssh\" " + here + SMALL +
+                  "'my work/render.sh' 'my work/far hosts'"),
+            0)
+      << output;
+  expect_frames("my work/POV");
+  // Without a host file this machine renders, and says what it lacks.
+  EXPECT_EQ(shell(here + "'my work/render.sh'"), 1);
+  EXPECT_NE(output.find("render.sh: POV-Ray is not installed (package povray)"), std::string::npos) << output;
+}
+
+TEST_F(RenderScript, ABatchWithoutFramesSaysSo) {
+  // The last frame typed before the current one: no POV file, no frame.
+  write_file("empty.sh", animation::render_script_text("BALL", 2, 1, "POV"));
+  EXPECT_EQ(shell("sh empty.sh"), 1);
+  EXPECT_NE(output.find("render.sh: no frame to render: the batch ended before its first frame 2"), std::string::npos)
+      << output;
 }
 
 TEST_F(RenderScript, NumbersThatAreNotNumbersAreRefusedBeforeAnythingRuns) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/modeller_test.h"
 
 namespace tests {
@@ -65,6 +66,24 @@ TEST_F(FrameFile, ARecordIsSixLinesInTheProgramsFormats) {
   EXPECT_FLOAT_EQ(box.alpha, 0.3f);
   EXPECT_EQ(box.colour_index, 14);
   EXPECT_EQ(box.hidden, 1);
+}
+
+TEST_F(FrameFile, AHandWrittenFileInEveryFormTheConversionsTake) {
+  shapes(1);
+  // CR LF and LF, blanks around the fields, "%i" in hex and octal, "%f" with
+  // a sign and an exponent, trailing text, no newline after the last line.
+  write_file("TEMP/0004",
+             " 0x1 \r\n+0.5 5e-1\t.5 \r\n010 -0x10 360 degrees\n1E1 -2. 0\r\n"
+             "1 0.5 0.25 0.3 014 \r\n-1 1 -2 2 -3 3");
+  ASSERT_EQ(files::read_frame(*m, 4), 1);
+  const files::FrameRecord r = files::frame_record_of(shape(1));
+  EXPECT_EQ(r.hidden, 1);
+  EXPECT_EQ(r.scale, (std::array<float, 3>{0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(r.rotation, (std::array<int16_t, 3>{8, -16, 360}));
+  EXPECT_EQ(r.translation, (std::array<float, 3>{10, -2, 0}));
+  EXPECT_FLOAT_EQ(r.alpha, 0.3f);
+  EXPECT_EQ(r.colour_index, 12);
+  EXPECT_EQ(r.bbox, (std::array<float, 6>{-1, 1, -2, 2, -3, 3}));
 }
 
 TEST_F(FrameFile, NoRecordedShapesIsAnEmptyFileThatChangesNothing) {
@@ -156,6 +175,26 @@ TEST_F(FrameFile, MissingFilesAndFoldersAreOpenErrors) {
   run([&] { result = files::write_frame(*m, 0); });
   EXPECT_EQ(result, -1);
   EXPECT_EQ(status(), "NOWHERE\\0000 open error");
+}
+
+TEST_F(FrameFile, AFullDiskIsTheSceneWritersErrorAndKeepsTheOldFrame) {
+  shapes(1);
+  ASSERT_EQ(files::write_frame(*m, 0), 1);
+  const std::string old_frame = read_file("TEMP/0000");
+  shape(1).translation_x = 5;
+  // The scene writer's error waits for its acknowledge button, which a click
+  // answers (a wait for a key alone would not end).
+  set_button(ui::SLOT_ACKNOWLEDGE, 4, 440, 60, 458, 7, ui::BUTTON_INACTIVE);
+  click(ui::SLOT_ACKNOWLEDGE);
+  int result = 0;
+  {
+    FileSizeLimit full(10);
+    run([&] { result = files::write_frame(*m, 0); });
+  }
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(status(), "File generation error (Press a key)");
+  EXPECT_EQ(m->icons[ui::SLOT_ACKNOWLEDGE].state, ui::BUTTON_INACTIVE);
+  EXPECT_EQ(read_file("TEMP/0000"), old_frame);
 }
 
 }  // namespace
