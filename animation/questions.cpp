@@ -33,7 +33,9 @@ int choose_listed_file(ui::Screen& m, const std::string& pattern) {
 }
 
 bool animation_name_ok(const std::string& name) {
-  if (name.empty()) return false;
+  // A leading "-" would make the file name an option of the programs that
+  // RUN.BAT and render.sh start.
+  if (name.empty() || name[0] == '-') return false;
   for (const char c : name) {
     const unsigned char u = static_cast<unsigned char>(c);
     if (!(u < 0x80 && (std::isalnum(u) || c == '_' || c == '-'))) return false;
@@ -43,7 +45,10 @@ bool animation_name_ok(const std::string& name) {
 
 bool accept_animation_name(ui::Screen& m, const std::string& name) {
   if (animation_name_ok(name)) return true;
-  ui::show_status_for(m, 1000, "Name %s refused : letters, digits, _ and - only", name.c_str());
+  if (!name.empty() && name[0] == '-')
+    ui::show_status_for(m, 1000, "Name %s refused : no - at its start", name.c_str());
+  else
+    ui::show_status_for(m, 1000, "Name %s refused : letters, digits, _ and - only", name.c_str());
   return false;
 }
 

@@ -26,7 +26,7 @@ int choose_listed_file(ui::Screen& m, const std::string& pattern);
 // The four-character name of a batch of POV files or of a saved animation.
 // It becomes part of file names and of the lines of RUN.BAT and render.sh,
 // which a command interpreter runs, so it takes letters, digits, "_" and "-"
-// only.
+// only, and no "-" first (the name would read as an option).
 bool animation_name_ok(const std::string& name);
 // The check with its refusal on the status line for 1000 ms.
 bool accept_animation_name(ui::Screen& m, const std::string& name);

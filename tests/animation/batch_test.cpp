@@ -110,6 +110,11 @@ TEST_F(Batch, ANameThatIsNotLettersDigitsUnderscoresOrDashesWritesNothing) {
     page(52);
     EXPECT_EQ(status(), std::string("Name ") + name + " refused : letters, digits, _ and - only");
   }
+  yes();
+  yes();
+  typed("-x");
+  page(52);
+  EXPECT_EQ(status(), "Name -x refused : no - at its start");
   EXPECT_TRUE(pov_files().empty());
   EXPECT_FALSE(file_exists("RUN.BAT"));
   EXPECT_FALSE(file_exists("render.sh"));
