@@ -118,6 +118,7 @@ class Vga {
   void plot(int x, int y, int colour);
   void draw_glyph_cell(unsigned char ch);
   void draw_clipped_line(int x0, int y0, int x1, int y1);
+  void draw_inside_line(int x0, int y0, int x1, int y1);
 
   Backend& backend_;
   VideoMode mode_ = VideoMode::Text;
