@@ -85,11 +85,11 @@ std::string repeats_note(int repeats) { return "  (median of " + std::to_string(
 
 void describe(const shell::Modeller& m, const char* what) {
   const bench::SceneCount c = bench::count_shapes(m);
-  std::printf(
-      "%s: %u triangles in the store of %u, %d shapes (%d catalogue shapes and lights, %d meshes, "
-      "%d group instances; %d of them in groups 1 and 2); %u triangles drawn per view\n",
-      what, unsigned{m.scene.triangle_count}, m.scene.triangle_capacity(), int{m.scene.shape_count}, c.catalogue,
-      c.meshes, c.instances, c.grouped, bench::triangles_drawn(m));
+  std::printf("%s: %u triangles in the store of %u, %d shapes ", what, unsigned{m.scene.triangle_count},
+              m.scene.triangle_capacity(), int{m.scene.shape_count});
+  std::printf("(%d catalogue shapes with the camera, look-at and light, %d meshes, %d group instances; ", c.catalogue,
+              c.meshes, c.instances);
+  std::printf("%d of them in groups 1 and 2); %u triangles drawn per view\n", c.grouped, bench::triangles_drawn(m));
 }
 
 double redraw_ms(shell::Modeller& m, bool full, int repeats) {
@@ -119,8 +119,8 @@ double pick_ms(shell::Modeller& m, int repeats) {
 
 // Drags of `moves` pointer moves each, round a circle inside the view area;
 // the right button drops the shape with its box corner at the middle of the
-// view, where the circle ends. The time of one move is
-// the time from one read of the mouse to the next.
+// view, where the circle ends. The time of one move is the time from one
+// read of the mouse to the next.
 double drag_step_ms(Bench& b, int drags, int moves) {
   shell::Modeller& m = *b.m;
   const ui::IconButton& area = m.icons.view_area();
