@@ -91,7 +91,7 @@ bool load_animation(views::Workspace& m) {
   if (files::write_frame(m, m.frames.current_frame) != 1) return false;
 
   const PresentAnimation present(m);
-  if (files::load_scene(m, directory + "\\" + listed, files::ANIMATION_SET) <= 1) return true;
+  if (files::load_scene(m, directory + "\\" + listed, files::ANIMATION_SET) < 1) return true;
   m.frames.recorded_shape_count = m.scene.shape_count;
   const std::string name = listed.substr(0, listed.find('.'));
   Frames saved;

@@ -2,13 +2,14 @@
 //
 // Faithful: the codes of the page and what each does, the frame counter after
 // every command, the redraw a command asks for with the active shape's
-// marker toggled after it. The parameter operations (54 to 57) answer as not
-// available until they are built, like the empty cells.
+// marker toggled after it, the empty cells that answer as not available.
 #include "animation/animation_rows.h"
 
 #include "animation/animation_files.h"
 #include "animation/batch.h"
+#include "animation/camera_view.h"
 #include "animation/frame_commands.h"
+#include "animation/parameter_commands.h"
 #include "files/frame_file.h"
 #include "ui/pictures.h"
 #include "ui/status_line.h"
@@ -21,9 +22,11 @@ namespace animation {
 namespace {
 
 void open_animation_page(views::Workspace& m, const views::Press&) { show_animation_page(m); }
+void open_camera(views::Workspace& m, const views::Press&) { open_camera_view(m); }
 
 constexpr views::CommandRow<> ROWS[] = {
     {views::Row::ANIMATION_PAGE, open_animation_page},
+    {views::Row::CAMERA_VIEW, open_camera},
 };
 
 void close_animation_page(views::Workspace& m) {
@@ -32,7 +35,7 @@ void close_animation_page(views::Workspace& m) {
 }
 
 // The command of one code; true when it asks for the views to be redrawn.
-bool run_page_command(views::Workspace& m, pov::PovState& pov, int code) {
+bool run_page_command(views::Workspace& m, pov::PovState& pov, AnimationState& state, int code) {
   switch (code) {
     case 46:
     case 47:
@@ -47,6 +50,14 @@ bool run_page_command(views::Workspace& m, pov::PovState& pov, int code) {
     case 52:
     case 53:
       return generate_pov_files(m, pov);
+    case 54:
+      return duplicate_command(m, state);
+    case 55:
+      return morph_command(m, state);
+    case 56:
+      return effect_command(m, state);
+    case 57:
+      return value_command(m, state);
     case 59:
       return record_frame(m);
     case 61:
@@ -86,9 +97,9 @@ bool run_page_command(views::Workspace& m, pov::PovState& pov, int code) {
 
 std::span<const views::CommandRow<>> animation_rows() { return ROWS; }
 
-void animation_command(views::Workspace& m, pov::PovState& pov, int code, int buttons) {
+void animation_command(views::Workspace& m, pov::PovState& pov, AnimationState& state, int code, int buttons) {
   if (buttons != 1) return;
-  const bool redraw = run_page_command(m, pov, code);
+  const bool redraw = run_page_command(m, pov, state, code);
   files::show_frame_counter(m, m.frames.current_frame, m.frames.frame_count);
   if (!redraw) return;
   m.view.full_draw = true;

@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "animation/parameters.h"
 #include "views/command_row.h"
 
 namespace pov {
@@ -22,7 +23,8 @@ std::span<const views::CommandRow<>> animation_rows();
 // A code 46..75 clicked on the animation page, with the mouse buttons; only
 // the left button (1) does anything. Afterwards the frame counter shows the
 // current frame, and the views are redrawn when the command asked for it.
-void animation_command(views::Workspace& m, pov::PovState& pov, int code, int buttons);
+// `state` holds the parameter mask of the run.
+void animation_command(views::Workspace& m, pov::PovState& pov, AnimationState& state, int code, int buttons);
 
 // Code 92: the animation page of the icon strip.
 void show_animation_page(views::Workspace& m);

@@ -31,4 +31,8 @@ bool copy_frame(views::Workspace& m);       // 73
 bool set_frame_alpha(views::Workspace& m);  // 74
 bool hide_or_show(views::Workspace& m);     // 75
 
+// The mouse read once: the left button held with the pointer on icon `code`
+// or `other_code` (the stop icons that a play looks at after each frame).
+bool left_held_on(views::Workspace& m, int code, int other_code);
+
 }  // namespace animation

@@ -19,14 +19,14 @@ namespace {
 constexpr int CODE_STOP = 67;
 constexpr int CODE_STOP_TOO = 68;
 
-bool stop_held(views::Workspace& m) {
+}  // namespace
+
+bool left_held_on(views::Workspace& m, int code, int other_code) {
   int x = 0, y = 0, b = 0;
   m.mouse.read(x, y, b);
   if ((b & 1) == 0) return false;
-  return ui::hit_button(m.icons[CODE_STOP], x, y) != -1 || ui::hit_button(m.icons[CODE_STOP_TOO], x, y) != -1;
+  return ui::hit_button(m.icons[code], x, y) != -1 || ui::hit_button(m.icons[other_code], x, y) != -1;
 }
-
-}  // namespace
 
 bool play_frames(views::Workspace& m) {
   if (files::write_frame(m, m.frames.current_frame) != 1) return false;
@@ -36,7 +36,7 @@ bool play_frames(views::Workspace& m) {
     m.view.full_draw = true;
     views::redraw_views(m);
     m.view.full_draw = false;
-    if (stop_held(m)) break;
+    if (left_held_on(m, CODE_STOP, CODE_STOP_TOO)) break;
     files::show_frame_counter(m, f, m.frames.frame_count);
   }
   files::apply_frame_records(m, current);

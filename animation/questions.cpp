@@ -14,10 +14,10 @@ namespace animation {
 
 bool ask_yes(ui::Screen& m, const char* question, int x) { return ui::confirm_box(m, question, x, 350, 3, 4) == 1; }
 
-std::string ask_typed(ui::Screen& m, const std::string& prompt, int width, const std::string& start) {
+std::string ask_typed(ui::Screen& m, const std::string& prompt, int width, const std::string& start, int column) {
   ui::show_status(m, "%s", prompt.c_str());
   std::string answer = start;
-  ui::input_line(m, 28, 60, width, 2, answer);
+  ui::input_line(m, 28, column, width, 2, answer);
   return answer;
 }
 

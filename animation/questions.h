@@ -12,10 +12,11 @@ namespace animation {
 
 // The yes/no box at (x, 350) in the page's colours; true for Yes.
 bool ask_yes(ui::Screen& m, const char* question, int x);
-// The prompt on the status line and the answer typed after it, starting from
-// `start`; "No" for Escape or an empty answer. A width of W takes W + 1
-// characters.
-std::string ask_typed(ui::Screen& m, const std::string& prompt, int width, const std::string& start = "");
+// The prompt on the status line and the answer typed after it at row 28,
+// `column`, starting from `start`; "No" for Escape or an empty answer. A
+// width of W takes W + 1 characters.
+std::string ask_typed(ui::Screen& m, const std::string& prompt, int width, const std::string& start = "",
+                      int column = 60);
 
 // The four-character name of a batch of POV files or of a saved animation.
 // It becomes part of file names and of the lines of RUN.BAT and render.sh,

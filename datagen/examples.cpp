@@ -2,7 +2,7 @@
 //   TXT/gear.txt, TXT/vase.txt, TXT/chair.txt   triangle meshes to load with the TXT icon
 //   PRO/vase.pro, PRO/goblet.pro, PRO/column.pro profiles for the Spline command
 //   plane, tube and tower (.sha mesh + .sdf POV text) extra shapes
-//   TXT/bounce.eff, TXT/spin.val                 an effect file and a value file for animations
+//   TXT/bounce.eff, TXT/fade.eff, TXT/spin.val   effect files and a value file for animations
 //   VXD/, POV/, IMG/, TEMP/                      the other folders of the default paths
 //
 // A profile is a list of segments, one triangle per segment from its first
@@ -162,27 +162,41 @@ const ExtraShape EXTRA_SHAPES[] = {
      "\t\tplane { <0.0 -1.0 0.0> 1.0 }\r\n"},
 };
 
-// An effect file: a shape that bounces twice over 17 frames. Each frame line
-// holds the offsets of the thirteen animated parameters in their bit order
-// (scales, translations, rotations, red, green, blue, alpha); the mask 0x0010
-// applies only the Y translation.
-std::string bounce_effect() {
+// An effect file that moves one parameter: each frame line holds the
+// offsets of the thirteen animated parameters in their bit order (scales,
+// translations, rotations, red, green, blue, alpha), all 0 but the one of
+// `bit`, and the file's mask lets only that one through.
+std::string one_parameter_effect(const char* description, int frames, int bit, double (*offset)(int frame)) {
+  constexpr int VALUES = 13;
   DosText text;
   text.line("VEXA_EFFECT");
-  text.line("Bounce: two hops of one scene unit along Y");
-  constexpr int FRAMES = 17, VALUES = 13;
-  text.linef("%d %d %d 0", FRAMES, VALUES, 0x0010);
-  for (int frame = 0; frame < FRAMES; ++frame) {
-    double t = (frame % 8) / 8.0;
-    double height = frame == FRAMES - 1 ? 0 : 4 * t * (1 - t);
+  text.line(description);
+  text.linef("%d %d %d 0", frames, VALUES, 1 << bit);
+  for (int frame = 0; frame < frames; ++frame) {
     std::string line;
     for (int value = 0; value < VALUES; ++value) {
       if (!line.empty()) line += ' ';
-      line += value == 4 ? mesh_number(height) : "0";
+      line += value == bit ? mesh_number(offset(frame)) : "0";
     }
     text.line(line);
   }
   return text.bytes();
+}
+
+// A shape that bounces twice over 17 frames: the Y translation (bit 4).
+std::string bounce_effect() {
+  constexpr int FRAMES = 17;
+  return one_parameter_effect("Bounce: two hops of one scene unit along Y", FRAMES, 4, [](int frame) {
+    double t = (frame % 8) / 8.0;
+    return frame == FRAMES - 1 ? 0 : 4 * t * (1 - t);
+  });
+}
+
+// A shape that fades out over 11 frames: its alpha (bit 12) from 0 to 1 in
+// steps of 0.1; from an alpha of 0 it ends wholly clear.
+std::string fade_effect() {
+  return one_parameter_effect("Fade: the shape turns clear over 11 frames (alpha 0 to 1)", 11, 12,
+                              [](int frame) { return frame / 10.0; });
 }
 
 // A value file: one number per frame, here a whole turn in 13 frames; the
@@ -212,6 +226,7 @@ void make_examples(const Output& out) {
   out.write("TXT/vase.txt", vase().text());
   out.write("TXT/chair.txt", chair().text());
   out.write("TXT/bounce.eff", bounce_effect());
+  out.write("TXT/fade.eff", fade_effect());
   out.write("TXT/spin.val", spin_values());
   out.write("PRO/vase.pro", vase_profile().text());
   out.write("PRO/goblet.pro", goblet_profile().text());

@@ -155,6 +155,9 @@ void right_column(Builder& b) {
   b.column(113, false, 188, BLUE, "Paths", "type the six directory paths (vexa.cfg)");
   b.column(92, false, 216, CYAN, "Animation", "show the animation page of the icon strip");
   b.column(112, false, 236, CYAN, "Camera", "3D view through the camera towards the look-at point");
+  // Not the old program's: a free slot in the free stretch of the column.
+  b.column(118, false, 264, CYAN, "Render",
+           "render preview: POV-Ray renders the scene, seen full-screen until a key or a click (key F5)");
   b.column(102, false, 390, CYAN, "Help",
            "help mode on or off: the status line explains the button under the pointer (key F1)");
   b.column(115, false, 410, RED, "Quit", "quit the program (key Alt+X or -)");

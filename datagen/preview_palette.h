@@ -22,9 +22,9 @@ struct IndexedPicture {
   std::string error;  // empty when the quantiser succeeded
 };
 
-// Chooses the colours with libimagequant (the standard colours fixed, the
-// others on the DAC's 6 bits) and maps the image onto them with its
-// dithering, which it leaves out at edges and where it would add noise.
+// Chooses the colours with the modeller's quantiser (ui/picture_quantiser.h:
+// the standard colours fixed, the others on the DAC's 6 bits) and maps the
+// image onto them with its dithering.
 IndexedPicture quantise_preview(const RgbImage& image);
 
 }  // namespace datagen

@@ -1,5 +1,6 @@
 // docs/screen.md, written from the same tables as VEXA.$$$ and the strip
 // pictures, so the page always tells what the files hold.
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -11,11 +12,12 @@ namespace datagen {
 
 namespace {
 
-// The buttons whose commands the modeller does not have yet. They answer
-// "Object N no available at this time", and the page says so.
-constexpr int NOT_BUILT[] = {112};
-// On the animation page: the parameter operations.
-constexpr int NOT_BUILT_ANIMATION[] = {54, 55, 56, 57};
+// The buttons whose commands the modeller does not have yet: every one has
+// its command now. A button added before its command lists its code here (or
+// in the list of its strip page); it answers "Object N no available at this
+// time", and the page says so.
+constexpr std::array<int, 0> NOT_BUILT{};
+constexpr std::array<int, 0> NOT_BUILT_ANIMATION{};
 constexpr const char* NOT_BUILT_NOTE = " (not built yet)";
 
 std::string with_note(int code, const std::string& what, std::span<const int> not_built = NOT_BUILT) {
@@ -81,7 +83,7 @@ std::string screen_page(const IconLayout& layout) {
   section(page, layout, "Header", {2, 3, 4, 40, 119, 100, 145, 76, 149, 148, 94, 111});
   section(page, layout, "Left column", {6,   7,   96,  99,  24,  32,  137, 136, 120, 121, 122, 123, 124, 125,
                                         126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 91,  23,  28});
-  section(page, layout, "Right column", {93, 31, 30, 22, 29, 114, 113, 92, 112, 102, 115});
+  section(page, layout, "Right column", {93, 31, 30, 22, 29, 114, 113, 92, 112, 118, 102, 115});
   section(page, layout, "View windows and handles", {41, 42, 43, 44, 95, 103});
   section(page, layout, "Rotate-move-scale panel (shown by R-M-S)",
           {16, 17, 18, 19, 20, 21, 10, 11, 12, 13, 14, 15, 34, 35, 36, 37, 38, 39, 8, 9, 33, 143, 142, 146, 147});
@@ -92,8 +94,8 @@ std::string screen_page(const IconLayout& layout) {
       "the program gives two neighbouring codes has one double cell.\n";
   strip_section(page, "Main page", "vexaim01.img", main_page(), true);
   strip_section(page, "Animation page", "vexaim04.img", animation_page(), true, NOT_BUILT_ANIMATION);
-  strip_section(page, "Camera page", "vexaim03.img", camera_page(), false);
-  strip_section(page, "Parameter mask page", "vexaim05.img", mask_page(), false);
+  strip_section(page, "Camera page", "vexaim03.img", camera_page(), true);
+  strip_section(page, "Parameter mask page", "vexaim05.img", mask_page(), true);
   return page;
 }
 

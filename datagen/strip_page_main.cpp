@@ -246,8 +246,8 @@ void mesh_file(Canvas& c, const Area& a) {
 void extra_shape(Canvas& c, const Area& a) {
   int cx = a.cx(), cy = a.y + 7;
   const std::vector<std::pair<int, int>> star = {{cx, cy - 7},     {cx + 2, cy - 2}, {cx + 7, cy - 2}, {cx + 3, cy + 1},
-                             {cx + 5, cy + 6}, {cx, cy + 3},     {cx - 5, cy + 6}, {cx - 3, cy + 1},
-                             {cx - 7, cy - 2}, {cx - 2, cy - 2}};
+                                                 {cx + 5, cy + 6}, {cx, cy + 3},     {cx - 5, cy + 6}, {cx - 3, cy + 1},
+                                                 {cx - 7, cy - 2}, {cx - 2, cy - 2}};
   c.fill_polygon(star, YELLOW);
   c.outline_polygon(star, BLACK);
   caption(c, a, "SHA");

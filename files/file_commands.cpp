@@ -40,7 +40,7 @@ void load_scene_with_list(views::Workspace& m) {
   m.view.full_draw = true;
   views::draw_scene_in_view_area(m);
   m.view.full_draw = false;
-  if (result > 1) {
+  if (result > 0) {
     m.frames.frame_count = 0;
     m.frames.recorded_shape_count = 0;
     m.frames.current_frame = 0;

@@ -16,14 +16,17 @@
 // store full) leaves the scene, the name counter and the group as they were.
 // The program kept the shapes read before the error, kept a bad triangle line,
 // dropped a cut record silently, and could leave the list naming shapes it
-// never loaded. Lines are read whole (a name is its line's first word) and
-// every string is held to its field.
+// never loaded. Lines are read whole; a name, a group name and a texture
+// name are the whole text of their line, as the scene files read them, so a
+// name with a blank comes back as it was saved, and each is cut to its field
+// (a group name to 8 characters, as the group-name file of a scene is read).
 #include <cfloat>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "files/group_file.h"
+#include "files/record_fields.h"
 #include "model/groups.h"
 #include "model/object_file.h"
 #include "platform/dosfs.h"
@@ -43,7 +46,9 @@ using platform::LineReader;
 constexpr int MAX_SHAPES_SHOWN = 150;  // "Number of shape > 150" whatever the table holds
 constexpr int TRIANGLES_SHOWN = 1200;  // "Maximun number of triangle : 1200" likewise
 constexpr int LIST_LINES = model::CSG_LIST_LENGTH / 10;
-constexpr float COORDINATE_LIMIT = 1.0e30f;  // as the triangle files: beyond it the views and POV-Ray fail
+// As the triangle and scene files: beyond it the views and POV-Ray fail, for
+// a coordinate, a scale, a place or a box alike.
+constexpr float COORDINATE_LIMIT = 1.0e30f;
 constexpr const char* END_OF_RECORD = "***End***";
 
 bool known_kind(unsigned long kind) {
@@ -80,7 +85,10 @@ class Reader {
   // a bad line or of a file cut short.
   bool floats(float* values, int wanted, float limit = FLT_MAX);
   bool ints(long* values, int wanted, long low, long high);
-  bool word(std::string& text, std::size_t room, bool then_float = false, float* value = nullptr);
+  // A name line ("%s"), read whole as the scene files read it.
+  bool text(std::string& text);
+  // A texture line ("%s %f"): the name, read whole, and the number after it.
+  bool text_and_number(std::string& text, float& value);
 
   bool refuse_key(const std::string& text);
   bool bad_line(int got, int wanted);
@@ -138,36 +146,31 @@ bool Reader::ints(long* values, int wanted, long low, long high) {
   return true;
 }
 
-// "%s": the line's first word, which must fit `room` characters; with
-// `then_float` a number follows it ("%s %f").
-bool Reader::word(std::string& text, std::size_t room, bool then_float, float* value) {
+bool Reader::text(std::string& text) {
   if (!next_line()) return false;
-  FieldScanner fields(line_);
-  std::string_view w;
-  const int wanted = then_float ? 2 : 1;
-  if (!fields.next_word(w)) {
-    // An empty name line is a name the program wrote as it was.
-    if (!then_float) return true;
-    return bad_line(0, wanted);
-  }
-  if (w.size() > room) return bad_line(0, wanted);
-  text.assign(w);
-  if (then_float) {
-    if (!fields.next_float(*value)) return bad_line(1, wanted);
-  }
-  if (!fields.at_end()) return bad_line(wanted, wanted);
+  text.assign(trimmed(line_));
+  return true;
+}
+
+bool Reader::text_and_number(std::string& text, float& value) {
+  if (!next_line()) return false;
+  std::string_view name, number;
+  if (!split_last_field(line_, name, number)) return bad_line(trimmed(line_).empty() ? 0 : 1, 2);
+  FieldScanner fields(number);
+  if (!fields.next_float(value)) return bad_line(1, 2);
+  text.assign(name);
   return true;
 }
 
 bool Reader::read(GroupFile& file) {
   model::Scene& scene = m_.scene;
-  if (!word(file.name, model::GROUP_NAME_SIZE - 1)) return false;
+  if (!text(file.name)) return false;
   long counts[2];
   if (!ints(counts, 2, 0, 0x7FFFFFFF)) return false;
   file.shapes = static_cast<int>(counts[0]);
   file.triangles = static_cast<int>(counts[1]);
   std::string version;
-  if (!word(version, platform::LineReader::DEFAULT_LIMIT)) return false;
+  if (!text(version)) return false;
 
   if (version != GROUP_FILE_VERSION) return refuse_key("Incorrect file version");
   if (scene.shape_count + file.shapes >= model::SHAPE_TABLE_SIZE)
@@ -214,13 +217,13 @@ bool Reader::read_record(GroupFile& file) {
   std::string name, texture;
   float v[6];
   long n[3];
-  if (!word(name, model::SHAPE_NAME_SIZE - 1)) return false;
+  if (!text(name)) return false;
   model::set_text(s.name, name.c_str());
-  if (!floats(v, 3)) return false;
+  if (!floats(v, 3, COORDINATE_LIMIT)) return false;
   s.scale_x = v[0], s.scale_y = v[1], s.scale_z = v[2];
   if (!ints(n, 3, INT16_MIN, INT16_MAX)) return false;
   s.rotation_x = int16_t(n[0]), s.rotation_y = int16_t(n[1]), s.rotation_z = int16_t(n[2]);
-  if (!floats(v, 3)) return false;
+  if (!floats(v, 3, COORDINATE_LIMIT)) return false;
   s.translation_x = v[0], s.translation_y = v[1], s.translation_z = v[2];
   // "%f %f %f %i": read as four numbers, the last a whole one.
   if (!next_line()) return false;
@@ -234,7 +237,7 @@ bool Reader::read_record(GroupFile& file) {
     s.colour_red = v[0], s.colour_green = v[1], s.colour_blue = v[2];
     s.colour_index = int16_t(index);
   }
-  if (!word(texture, model::SHAPE_NAME_SIZE - 1, true, &s.texture_value)) return false;
+  if (!text_and_number(texture, s.texture_value)) return false;
   model::set_text(s.texture_name, texture.c_str());
   if (!next_line()) return false;
   {
@@ -247,7 +250,7 @@ bool Reader::read_record(GroupFile& file) {
     s.kind = uint16_t(kind);
     s.orbital = static_cast<int16_t>(uint16_t(orbital));
   }
-  if (!floats(v, 6)) return false;
+  if (!floats(v, 6, COORDINATE_LIMIT)) return false;
   for (int i = 0; i < 6; ++i) s.bbox[static_cast<std::size_t>(i)] = v[i];
   // The triangle range counts from the record's first triangle in the file.
   s.first_triangle = uint16_t(file.store.size());
@@ -307,6 +310,11 @@ void add_to_scene(views::Workspace& m, const GroupFile& file, int group) {
     s.texture_value = record.texture_value;
     s.kind = record.kind;
     s.orbital = record.orbital;
+    // Mended: the file carries no transparency and no hidden flag, and the
+    // slot may still hold those of a deleted shape; a loaded shape starts
+    // visible and opaque, as every new shape does.
+    s.hidden = 0;
+    s.alpha = 0.0f;
     if (s.kind != model::SHAPE_EXTRA) {
       s.name[4] = '\0';
       model::append_name_counter(scene, s.name);

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "files/group_file.h"
+#include "files/shape_lines.h"
 #include "model/groups.h"
 #include "model/triangle_range.h"
 #include "platform/safe_save.h"
@@ -23,21 +24,10 @@ namespace {
 bool is_shape_entry(uint8_t b) { return b != 0 && b <= model::SHAPE_NUMBER_LIMIT; }
 
 void write_record(std::FILE* f, const model::Scene& scene, const model::Shape& s) {
-  std::fprintf(f, "%s\n", s.name);
-  std::fprintf(f, "%f %f %f\n", s.scale_x, s.scale_y, s.scale_z);
-  std::fprintf(f, "%i %i %i\n", s.rotation_x, s.rotation_y, s.rotation_z);
-  std::fprintf(f, "%f %f %f\n", s.translation_x, s.translation_y, s.translation_z);
-  std::fprintf(f, "%f %f %f %i\n", s.colour_red, s.colour_green, s.colour_blue, s.colour_index);
-  std::fprintf(f, "%s %f\n", s.texture_name, s.texture_value);
-  // "%u" of the program's 16-bit fields.
-  std::fprintf(f, "%u %u\n", unsigned{s.kind}, unsigned{static_cast<uint16_t>(s.orbital)});
-  std::fprintf(f, "%f %f %f %f %f %f\n", s.bbox[0], s.bbox[1], s.bbox[2], s.bbox[3], s.bbox[4], s.bbox[5]);
+  write_shape_lines(f, s);
+  write_box_line(f, s);
   const model::TriangleRange range = model::triangle_range(scene, s);
-  for (unsigned t = range.first; t < range.end; ++t) {
-    const auto& v = model::triangle_at(scene.store, t).v;
-    std::fprintf(f, "%.5f %.5f %.5f %.5f %.5f %.5f %.5f %.5f %.5f\n", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                 v[8]);
-  }
+  for (unsigned t = range.first; t < range.end; ++t) write_triangle_line(f, model::triangle_at(scene.store, t));
   std::fprintf(f, "***End***\n");
 }
 

@@ -54,9 +54,9 @@ int save_scene(views::Workspace& m, const std::string& base, int code);
 // named by replacing its extension, and in mode 48 the header's own
 // extension becomes "pad" first. Mode 1 reads the scene set, mode 48 the
 // animation set (which also sets m.frames.frame_count from the header).
-// Returns the shape count + 1 when the set was loaded, 1 when its triangles
-// exceed the store's capacity, -1 on any other error; in both failures the
-// scene in memory is kept as it was. A loaded set has replaced the shapes,
+// Returns the shape count + 1 when the set was loaded (1 for a set of no
+// shapes), -1 when it was not, its triangles exceeding the store's capacity
+// included; the scene in memory is then kept as it was. A loaded set has replaced the shapes,
 // the triangles and the groups, the zoom, the pan, the background colour and
 // the name counter; the last shape is active, the camera and look-at slots
 // are found again, and the view area has been cleared with the active

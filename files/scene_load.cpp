@@ -6,7 +6,10 @@
 // Guarded: the program read straight into the scene, so a set that failed
 // half way left the shape table partly overwritten, and one whose triangles
 // did not fit emptied the scene; both now leave the scene in memory as it
-// was. The background colour goes to the single window as well as to the
+// was. The program answered 1 for the set whose triangles did not fit, which
+// is also the answer for a loaded set of no shapes; since that set now leaves
+// the scene as it was, it answers -1 like every other refusal, and 1 means
+// an empty set loaded. The background colour goes to the single window as well as to the
 // current view area, as the colour swatches set it, so a set loaded in the
 // three-view layout keeps its background when it is saved again.
 #include <memory>
@@ -35,7 +38,7 @@ int load_scene(views::Workspace& m, const std::string& path, int mode) {
   }
   SetReader reader(m, *copy, mode, header);
   const int result = reader.read();
-  if (result <= 1) return result;
+  if (result < 1) return result;
 
   m.scene = std::move(*copy);
   m.icons.view_area().colour = static_cast<int16_t>(reader.background_colour());

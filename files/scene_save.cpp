@@ -16,6 +16,7 @@
 #include "files/file_messages.h"
 #include "files/file_set.h"
 #include "files/scene_files.h"
+#include "files/shape_lines.h"
 #include "files/triangle_export.h"
 #include "model/scene.h"
 #include "platform/safe_save.h"
@@ -28,11 +29,7 @@ namespace {
 
 bool write_triangles(const model::Scene& scene, std::FILE* out) {
   const unsigned count = std::min<unsigned>(scene.triangle_count, scene.triangle_capacity());
-  for (unsigned t = 0; t < count; ++t) {
-    const auto& v = model::triangle_at(scene.store, t).v;
-    std::fprintf(out, "%.5f %.5f %.5f %.5f %.5f %.5f %.5f %.5f %.5f\n", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                 v[8]);
-  }
+  for (unsigned t = 0; t < count; ++t) write_triangle_line(out, model::triangle_at(scene.store, t));
   std::fputs("End of file\n", out);
   return std::ferror(out) == 0;
 }
@@ -50,16 +47,10 @@ void write_header_lines(views::Workspace& m, const FileSet& set, int code, std::
 }
 
 void write_shape_record(const model::Shape& s, std::FILE* out) {
-  std::fprintf(out, "%s\n", s.name);
-  std::fprintf(out, "%f %f %f\n", s.scale_x, s.scale_y, s.scale_z);
-  std::fprintf(out, "%i %i %i\n", s.rotation_x, s.rotation_y, s.rotation_z);
-  std::fprintf(out, "%f %f %f\n", s.translation_x, s.translation_y, s.translation_z);
-  std::fprintf(out, "%f %f %f %i\n", s.colour_red, s.colour_green, s.colour_blue, s.colour_index);
-  std::fprintf(out, "%s %f\n", s.texture_name, s.texture_value);
-  std::fprintf(out, "%u %u\n", unsigned{s.kind}, unsigned{static_cast<uint16_t>(s.orbital)});
+  write_shape_lines(out, s);
   std::fprintf(out, "%u %u\n", unsigned{s.first_triangle}, unsigned{s.end_triangle});
   std::fprintf(out, "%i \n", s.group);
-  std::fprintf(out, "%f %f %f %f %f %f\n", s.bbox[0], s.bbox[1], s.bbox[2], s.bbox[3], s.bbox[4], s.bbox[5]);
+  write_box_line(out, s);
 }
 
 int save_scene_set(views::Workspace& m, const std::string& base, int code) {

@@ -128,15 +128,13 @@ int SetReader::read() {
   }
   scene_.shape_count = static_cast<uint16_t>(count);
   scene_.active_shape = static_cast<uint16_t>(count);
-  const int triangles = read_triangles();
-  if (triangles != 0) return triangles;
-  if (!check_triangle_ranges(count)) return -1;
+  if (!read_triangles() || !check_triangle_ranges(count)) return -1;
   find_camera_and_look_at(count);
   name_definitions(count);
   return count + 1;
 }
 
-bool SetReader::read_first_lines(platform::LineReader& lines, long& count) {
+bool SetReader::read_first_line(platform::LineReader& lines, long& count) {
   std::string line;
   if (!next_line(lines, line)) return false;
   RecordFields fields(line);
@@ -158,11 +156,6 @@ bool SetReader::read_first_lines(platform::LineReader& lines, long& count) {
   frames_ = static_cast<int>(frames);
 
   current_format_ = version == SCENE_SET.version || version == ANIMATION_FILE_SET.version;
-  if (current_format_) {
-    if (!next_line(lines, line)) return false;
-    RecordFields counter(line);
-    if (!read_int16(counter, scene_.name_counter)) return bad_line(header_, 2, "bad number");
-  }
   return true;
 }
 
@@ -171,15 +164,22 @@ bool SetReader::read_header(int& count) {
   if (!file) return cannot_open(header_, Wait::KEY);
   platform::LineReader lines(file.get());
   long read = 0;
-  if (!read_first_lines(lines, read)) return false;
+  if (!read_first_line(lines, read)) return false;
+  // The name counter's line comes before this check in the program; a set
+  // refused for its size is refused so whatever that line holds.
   if (read >= model::SHAPE_TABLE_SIZE) {
-    file.reset();
     ui::show_status(m_, "file: %s too big for this version %i shape/%i", header_.c_str(), static_cast<int>(read),
                     SHAPES_SHOWN);
     ui::wait_key(m_);
     return false;
   }
   if (read < 0) return bad_line(header_, 1, platform::format("shape count %li", read));
+  if (current_format_) {
+    std::string line;
+    if (!next_line(lines, line)) return false;
+    RecordFields counter(line);
+    if (!read_int16(counter, scene_.name_counter)) return bad_line(header_, 2, "bad number");
+  }
   count = static_cast<int>(read);
   for (int slot = 1; slot <= count; ++slot)
     if (!read_record(lines, slot)) return false;
@@ -297,13 +297,24 @@ bool SetReader::read_group_names() {
     if (got == platform::LineReader::END) break;
     if (got == platform::LineReader::TOO_LONG) return bad_line(name, lines.line_number(), "line too long");
     if (got == platform::LineReader::READ_ERROR) return bad_line(name, lines.line_number() + 1, "read error");
-    std::string_view text, number;
-    long flag = 0;
-    if (!split_last_field(line, text, number) || !RecordFields(number).whole(flag, 0, UINT8_MAX))
-      return bad_line(name, lines.line_number(), "bad groupe line");
+    // As "%s %i" took them: a blank line sets nothing, and a line without a
+    // number at its end is a name whose group keeps its flag (a byte that
+    // nothing reads); a name may hold blanks.
     model::Group& group = scene_.groups[static_cast<std::size_t>(g)];
+    std::string_view text = trimmed(line), before, last;
+    if (text.empty()) continue;
+    if (split_last_field(text, before, last)) {
+      platform::FieldScanner number(last);
+      long flag = 0;
+      const bool is_number = number.next_int(flag) && number.at_end();
+      if (number.refused() || (is_number && (flag < 0 || flag > UINT8_MAX)))
+        return bad_line(name, lines.line_number(), "bad groupe line");
+      if (is_number) {
+        text = before;
+        group.flag = static_cast<uint8_t>(flag);
+      }
+    }
     model::set_text(group.name, std::string(text).c_str());
-    group.flag = static_cast<uint8_t>(flag);
   }
   return true;
 }
@@ -321,11 +332,11 @@ void SetReader::file_in_master_group(int count) {
   ui::delay_ms(m_, 500);
 }
 
-int SetReader::read_triangles() {
+bool SetReader::read_triangles() {
   const std::string name = replace_extension(header_, set_.triangles);
   scene_.triangle_count = 0;
   platform::File file = platform::open_file(name, "rt");
-  if (!file) return open_error(m_, name, Wait::KEY);
+  if (!file) return cannot_open(name, Wait::KEY);
   ui::show_status(m_, "open file %s ", name.c_str());
   platform::LineReader lines(file.get());
   std::string line;
@@ -335,11 +346,11 @@ int SetReader::read_triangles() {
     if (got == platform::LineReader::END || got == platform::LineReader::READ_ERROR) {
       ui::show_status(m_, "Loading file error (Press a key)");
       ui::wait_acknowledge(m_);
-      return 0;
+      return true;
     }
     if (line.find("End of file") != std::string::npos) {
       ui::show_status(m_, "End of file");
-      return 0;
+      return true;
     }
     // Deliberate: a line that gives fewer numbers is stored all the same,
     // the numbers not read keeping those of the line before, so that the
@@ -361,7 +372,7 @@ int SetReader::read_triangles() {
     if (scene_.triangle_count >= scene_.triangle_capacity()) {
       ui::show_status(m_, "Maximun number of triangle : %i  (Press a Key)", TRIANGLES_SHOWN);
       ui::wait_key(m_);
-      return 1;
+      return false;
     }
     std::copy(std::begin(v), std::end(v), model::triangle_at(scene_.store, scene_.triangle_count).v.begin());
     ++scene_.triangle_count;

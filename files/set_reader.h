@@ -27,9 +27,9 @@ class SetReader {
 
   // Fills the scene's slots 1..n, its triangles, groups, zoom, pan and name
   // counter, the active shape and the camera and look-at slots. n + 1 when
-  // the set was read whole, 1 when its triangles exceed the store, -1 on any
-  // other error (its message shown); after a failure the scene holds a part
-  // of the set and is to be thrown away.
+  // the set was read whole, -1 when it was refused, its triangles exceeding
+  // the store included (its message shown); after a refusal the scene holds
+  // a part of the set and is to be thrown away.
   int read();
 
   // From the header, once read() succeeded.
@@ -39,13 +39,13 @@ class SetReader {
  private:
   // Each step answers false, its message shown, when it refuses the set.
   bool read_header(int& count);
-  bool read_first_lines(platform::LineReader& lines, long& count);
+  bool read_first_line(platform::LineReader& lines, long& count);
   bool read_record(platform::LineReader& lines, int slot);
   bool next_line(platform::LineReader& lines, std::string& line);
   bool read_group_lists(int count);
   bool read_group_names();
   void file_in_master_group(int count);
-  int read_triangles();  // 0, 1 when the store is full, -1
+  bool read_triangles();
   bool check_triangle_ranges(int count);
   void find_camera_and_look_at(int count);
   void name_definitions(int count);

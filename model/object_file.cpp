@@ -124,6 +124,12 @@ bool load_object_file(ui::Screen& m, Scene& scene, const char* path) {
   shape.colour_index = next_colour_index(scene, m.icons.background_colour());
   shape.kind = SHAPE_NONE;
   shape.end_triangle = scene.triangle_count;
+  // Mended: a slot freed by a deletion still holds the last shape's values;
+  // a new shape starts visible, opaque and in normal placement instead of
+  // hidden or orbital because of them.
+  shape.hidden = 0;
+  shape.alpha = 0.0f;
+  shape.orbital = 0;
 
   auto& box = shape.bbox;
   const Point3 c = centre_mesh(scene, slot);

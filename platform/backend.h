@@ -30,6 +30,9 @@ class InputSink {
   virtual void key_pressed(uint16_t bios_code) = 0;
   // Keys typed but not yet read by the program.
   virtual int keys_waiting() const = 0;
+  // A program the modeller started still runs (process.h); finding that it
+  // has ended reaps it.
+  virtual bool program_running() = 0;
 
  protected:
   ~InputSink() = default;
@@ -62,6 +65,13 @@ class Backend {
   // backend sleeps a little (a window waits for an event or a few ms; the replay
   // lets its virtual clock run on).
   virtual void idle(Poll what) = 0;
+
+  // The same, while a program the modeller started runs (process.h): the
+  // program is what the modeller waits for. The backend sleeps a little in
+  // real time; a virtual clock stands still, so that the program seems to
+  // take no time at all and a script line after it sees its result however
+  // long it really ran. The default is idle().
+  virtual void idle_while_program_runs(Poll what) { idle(what); }
 
   // Text the program prints while the screen is in text mode (start-up errors,
   // the last words before exit). Goes to standard output.

@@ -6,6 +6,9 @@
 // program's busy waits cost no CPU.
 #include "platform/machine.h"
 
+#include <algorithm>
+
+#include "platform/process.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -21,9 +24,28 @@ void Machine::poll(Poll what) {
     backend_.present(Screen(vga, mouse));
     presented_picture_ = picture;
   }
-  if (input_generation_ == seen_input_ && picture == seen_picture_) backend_.idle(what);
+  if (input_generation_ == seen_input_ && picture == seen_picture_) {
+    if (program_running())
+      backend_.idle_while_program_runs(what);
+    else
+      backend_.idle(what);
+  }
   seen_input_ = input_generation_;
   seen_picture_ = picture;
+}
+
+void Machine::watch_program(Process& program) {
+  if (std::find(programs_.begin(), programs_.end(), &program) == programs_.end()) programs_.push_back(&program);
+}
+
+void Machine::forget_program(Process& program) { std::erase(programs_, &program); }
+
+bool Machine::program_running() {
+  // A program found ended forgets itself, which takes it off the list: the
+  // entries below it keep their places.
+  for (std::size_t i = programs_.size(); i-- > 0;)
+    if (i < programs_.size() && programs_[i]->running()) return true;
+  return false;
 }
 
 void Machine::pointer_moved(int x, int y) {

@@ -34,7 +34,23 @@ enum class VideoMode {
 
 enum class Fill { Border, Interior };
 
-class Vga {
+// The screen and the drawing state of the VGA below (the fonts aside, which
+// are only ever added): what a snapshot of it keeps.
+class VgaScreen {
+  friend class Vga;
+  VideoMode mode_ = VideoMode::Text;
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> pixels_;
+  std::array<uint8_t, 768> dac_{};
+  int colour_ = 15;
+  uint16_t line_style_ = 0xFFFF;
+  int pos_x_ = 0, pos_y_ = 0;
+  int clip_x1_ = 0, clip_y1_ = 0, clip_x2_ = -1, clip_y2_ = -1;
+  int text_row_ = 1, text_column_ = 1, text_colour_ = 15;
+  int current_font_ = -1;
+};
+
+class Vga : private VgaScreen {
  public:
   explicit Vga(Backend& backend);
 
@@ -108,6 +124,14 @@ class Vga {
   void set_dac_block(int first, int count, const uint8_t* rgb_triples);
   std::array<uint8_t, 3> dac_entry(int entry) const;
 
+  // The whole screen as it stands: the mode, the pixels, the palette and the
+  // drawing state (colours, positions, clip region, line style, text
+  // position, selected font). restore() brings back exactly that screen,
+  // whatever was shown in between and in whichever mode.
+  using Snapshot = VgaScreen;
+  Snapshot snapshot() const { return *this; }
+  void restore(const Snapshot& snapshot);
+
   // For front ends and tests.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   const std::array<uint8_t, 768>& dac() const { return dac_; }
@@ -121,17 +145,7 @@ class Vga {
   void draw_inside_line(int x0, int y0, int x1, int y1);
 
   Backend& backend_;
-  VideoMode mode_ = VideoMode::Text;
-  int width_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
-  std::array<uint8_t, 768> dac_{};
-  int colour_ = 15;
-  uint16_t line_style_ = 0xFFFF;
-  int pos_x_ = 0, pos_y_ = 0;
-  int clip_x1_ = 0, clip_y1_ = 0, clip_x2_ = -1, clip_y2_ = -1;
-  int text_row_ = 1, text_column_ = 1, text_colour_ = 15;
   std::vector<GraphicsFont> fonts_;
-  int current_font_ = -1;
   uint64_t generation_ = 0;
 };
 

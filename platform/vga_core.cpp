@@ -1,4 +1,5 @@
-// Software VGA: modes, the DAC, colours, the clip region and single pixels.
+// Software VGA: modes, the DAC, colours, the clip region, single pixels, and
+// the snapshot of the whole screen that brings it back after another mode.
 //
 // Faithful: the DAC keeps 6 bits per channel and each mode starts from the
 // palette the BIOS loads (the 16 EGA colours; in 256 colours also a grey ramp
@@ -38,7 +39,7 @@ std::array<uint8_t, 768> default_palette() {
 
 }  // namespace
 
-Vga::Vga(Backend& backend) : backend_(backend), dac_(default_palette()) {}
+Vga::Vga(Backend& backend) : backend_(backend) { dac_ = default_palette(); }
 
 void Vga::set_mode(VideoMode mode) {
   mode_ = mode;
@@ -60,6 +61,11 @@ void Vga::set_mode(VideoMode mode) {
   colour_ = 15, text_colour_ = 15;
   line_style_ = 0xFFFF;
   pos_x_ = 0, pos_y_ = 0;
+  ++generation_;
+}
+
+void Vga::restore(const Snapshot& snapshot) {
+  static_cast<VgaScreen&>(*this) = snapshot;
   ++generation_;
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "ui/mouse_poll.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/workspace.h"
@@ -67,13 +68,10 @@ int capture_free_profile(views::Workspace& m, ProfileState& state, ViewCentre ce
   const float k = m.scene.zoom;
   RubberBand band{m};
   int count = -1;  // not started
-  int px, py, pb;
-  m.mouse.read(px, py, pb);
+  ui::MousePoll mouse(m);
   for (;;) {
-    int x, y, b;
-    m.mouse.read(x, y, b);
-    if (x == px && y == py && b == pb) continue;
-    px = x, py = y, pb = b;
+    if (!mouse.changed()) continue;
+    const int x = mouse.x, y = mouse.y, b = mouse.b;
     show_read_out(m, centre, x, y);
     if (count >= 0) {
       band.erase();

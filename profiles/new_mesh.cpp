@@ -10,7 +10,8 @@
 // that fills up during a generation stops it and says so once the shape is
 // finished with the triangles made so far (it used to drop the remaining
 // bands silently); a full table now stays on the status line for a second,
-// since the redraw that follows writes over it at once.
+// since the redraw that follows writes over it at once; the new mesh starts
+// visible and opaque, whatever a deletion left in its slot.
 #include "profiles/new_mesh.h"
 
 #include <cstdio>
@@ -52,6 +53,10 @@ bool NewMesh::start(Generation generation) {
   scene.active_shape = static_cast<uint16_t>(slot_);
   scene.shape_defined = true;
   model::Shape& shape = scene.shapes[static_cast<std::size_t>(slot_)];
+  // A slot freed by a deletion still holds the last shape's values: the new
+  // mesh must not start hidden or transparent.
+  shape.hidden = 0;
+  shape.alpha = 0.0f;
   shape.colour_index = model::next_colour_index(scene, m_.icons.background_colour());
   if (generation == Generation::EXTRUSION)
     shape.group = scene.current_group;

@@ -13,12 +13,13 @@
 // the value kept; a typed angle beyond 16 bits is held at its limit.
 #include "profiles/panel.h"
 
-#include <climits>
-#include <cmath>
 #include <string>
 
 #include "model/object_file.h"
+#include "tools/value_rules.h"
 #include "ui/buttons.h"
+#include "ui/mouse_poll.h"
+#include "ui/panel_buttons.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/workspace.h"
@@ -49,20 +50,15 @@ enum Code : int {
   STEPS_PROMPTS = 46,  // the main screen's button, still shown
 };
 
-struct PanelButton {
-  int code;
-  int x1, y1, x2, y2;
-  const char* label;
-};
-
-constexpr PanelButton BUTTONS[] = {
-    {START, 157, 320, 202, 335, "start\xF8"}, {END, 247, 320, 292, 335, "end\xF8"},
-    {STEP, 157, 336, 172, 351, "\xF8"},       {SCALE_X, 157, 352, 172, 367, "X"},
-    {SCALE_Y, 232, 352, 247, 367, "Y"},       {SCALE_Z, 307, 352, 322, 367, "Z"},
-    {TRANS_X, 157, 368, 172, 383, "X"},       {TRANS_Y, 232, 368, 247, 383, "Y"},
-    {TRANS_Z, 307, 368, 322, 383, "Z"},       {NAME, 157, 384, 202, 399, "Name"},
-    {POLY_OK, 97, 400, 157, 415, "Poly ok"},  {ROTA_OK, 172, 400, 232, 415, "Rota ok"},
-    {QUIT, 247, 400, 307, 415, "Quit"},
+// Colour 4 for the three that close the panel, 2 for the others.
+constexpr ui::PanelButton BUTTONS[] = {
+    {START, 157, 320, 202, 335, 2, "start\xF8"}, {END, 247, 320, 292, 335, 2, "end\xF8"},
+    {STEP, 157, 336, 172, 351, 2, "\xF8"},       {SCALE_X, 157, 352, 172, 367, 2, "X"},
+    {SCALE_Y, 232, 352, 247, 367, 2, "Y"},       {SCALE_Z, 307, 352, 322, 367, 2, "Z"},
+    {TRANS_X, 157, 368, 172, 383, 2, "X"},       {TRANS_Y, 232, 368, 247, 383, 2, "Y"},
+    {TRANS_Z, 307, 368, 322, 383, 2, "Z"},       {NAME, 157, 384, 202, 399, 2, "Name"},
+    {POLY_OK, 97, 400, 157, 415, 4, "Poly ok"},  {ROTA_OK, 172, 400, 232, 415, 4, "Rota ok"},
+    {QUIT, 247, 400, 307, 415, 4, "Quit"},
 };
 
 // A text field of the panel: where it is, its width and its format.
@@ -86,10 +82,6 @@ constexpr int AXIS_COLUMNS[3] = {23, 32, 42};
 constexpr float model::Point3::*AXES[3] = {&model::Point3::x, &model::Point3::y, &model::Point3::z};
 constexpr int NAME_ROW = 25, NAME_COLUMN = 29, NAME_WIDTH = 6;
 constexpr int PROMPT_ROW = 28, PROMPT_COLUMN = 39, PROMPT_WIDTH = 4;
-
-int16_t to_int16(int value) {
-  return static_cast<int16_t>(value < SHRT_MIN ? SHRT_MIN : value > SHRT_MAX ? SHRT_MAX : value);
-}
 
 struct Panel {
   views::Workspace& m;
@@ -132,16 +124,7 @@ struct Panel {
     print_text(NAME_ROW, NAME_COLUMN, "Spli");
     for (const IntField* f : {&START_FIELD, &END_FIELD, &STEP_FIELD}) show(*f);
     for (int axis = 0; axis < 3; ++axis) show_axis(true, axis), show_axis(false, axis);
-    for (const PanelButton& b : BUTTONS) {
-      ui::IconButton& record = m.icons[b.code];
-      record.x1 = static_cast<int16_t>(b.x1), record.y1 = static_cast<int16_t>(b.y1);
-      record.x2 = static_cast<int16_t>(b.x2), record.y2 = static_cast<int16_t>(b.y2);
-      model::set_text(record.label, b.label);
-      record.colour = static_cast<int16_t>(b.code >= POLY_OK && b.code <= QUIT ? 4 : 2);
-      record.code = static_cast<int16_t>(b.code);
-      record.state = ui::BUTTON_ACTIVE;
-      ui::draw_button(m, record, ui::BUTTON_RAISED);
-    }
+    ui::show_panel_buttons(m, BUTTONS);
   }
 
   // The typed text, "No" for Escape or an empty field.
@@ -152,7 +135,7 @@ struct Panel {
 
   void type_int(const IntField& f) {
     const std::string answer = ask(f.row, f.column, f.width);
-    values.*f.value = answer == "No" ? f.if_no : to_int16(ui::leading_integer(answer.c_str()));
+    values.*f.value = answer == "No" ? f.if_no : tools::typed_int16(answer.c_str());
     show(f);
   }
 
@@ -164,10 +147,7 @@ struct Panel {
       p.*AXES[axis] = scale ? 1.0f : 0.0f;
     } else {
       const float typed = ui::leading_float(answer.c_str());
-      if (std::isfinite(typed))
-        p.*AXES[axis] = typed;
-      else
-        ui::show_status_for(m, 1000, "Value out of range : the value is kept");
+      if (tools::finite_or_refused(m, typed)) p.*AXES[axis] = typed;
     }
     show_axis(scale, axis);
   }
@@ -262,14 +242,10 @@ PanelChoice run_panel(views::Workspace& m, PanelValues& values, int dot_count) {
   Panel panel{m, values, dot_count};
   panel.draw();
   m.mouse.show();
-  int px, py, pb;
-  m.mouse.read(px, py, pb);
+  ui::MousePoll mouse(m);
   for (;;) {
-    int x, y, b;
-    m.mouse.read(x, y, b);
-    if (x == px && y == py && b == pb) continue;
-    px = x, py = y, pb = b;
-    if (b != 1) continue;
+    if (!mouse.changed() || mouse.b != 1) continue;
+    const int x = mouse.x, y = mouse.y;
     // Deliberate: every record under the pointer answers, active or not,
     // as the panel always tested them.
     for (int slot = 0; slot < ui::ICON_TABLE_SIZE; ++slot) {
@@ -286,8 +262,6 @@ PanelChoice run_panel(views::Workspace& m, PanelValues& values, int dot_count) {
   }
 }
 
-void close_panel_buttons(views::Workspace& m) {
-  for (int code = FIRST_BUTTON; code <= LAST_BUTTON; ++code) m.icons[code].state = ui::BUTTON_INACTIVE;
-}
+void close_panel_buttons(views::Workspace& m) { ui::hide_panel_buttons(m, BUTTONS); }
 
 }  // namespace profiles

@@ -3,10 +3,11 @@
 
 # What building and running the programs needs (run.sh): a build dependency
 # of vexa, vexa-replay or vexa2pov belongs here, not only in PACKAGES. GNU
-# parallel lets render.sh render an animation's frames on every core.
-RUN_PACKAGES="cmake ninja-build g++ libsdl2-dev libstb-dev povray parallel"
+# parallel lets render.sh render an animation's frames on every core;
+# libimagequant chooses the colours of the render preview.
+RUN_PACKAGES="cmake ninja-build g++ libsdl2-dev libstb-dev libimagequant-dev pkg-config povray parallel"
 # Everything, the tests' needs included (test.sh).
-PACKAGES="$RUN_PACKAGES clang libclang-rt-14-dev libgtest-dev libfreetype-dev zlib1g-dev libimagequant-dev pkg-config
+PACKAGES="$RUN_PACKAGES clang libclang-rt-14-dev libgtest-dev libfreetype-dev zlib1g-dev
 xvfb xdotool fonts-dejavu-core console-data dpkg-dev file desktop-file-utils man-db"
 
 # install_missing PACKAGE...

@@ -16,6 +16,7 @@
 #include "files/file_rows.h"
 #include "pov/pov_rows.h"
 #include "profiles/profile_rows.h"
+#include "render/render_rows.h"
 #include "shell/main_loop.h"
 #include "shell/modeller.h"
 #include "shell/shell_rows.h"
@@ -35,6 +36,9 @@ using enum ui::CommandCode;
 constexpr uint8_t KEY_DELETE = 0x53;  // "S" and Delete
 constexpr uint8_t KEY_HELP = 0x3B;    // ";" and F1
 constexpr uint8_t KEY_EXIT = 0x2D;    // "-" and Alt+X
+// Not the old program's key: one that no command, wait or list window gives
+// a meaning of its own.
+constexpr uint8_t KEY_RENDER = 0x3F;  // "?" and F5
 
 // The further conditions.
 bool shapes(const Modeller& m) { return m.scene.shape_count != 0; }
@@ -128,6 +132,9 @@ const RowRule LEFT_OR_RIGHT_TABLE[] = {
     {Row::MOVE, CODE_MOVE_BOX, LEFT, nullptr, {'T', 't'}, move_codes},
     {Row::PICK, CODE_SINGLE_WINDOW, RIGHT, shapes, {}, from_to<CODE_SINGLE_WINDOW, CODE_ZY_WINDOW>},
     {Row::GROUP_FILTER, CODE_REDRAW, RIGHT},
+    // The render preview is not the old program's: it comes after every row
+    // of its, so that no dispatch of theirs changes.
+    {Row::RENDER_PREVIEW, CODE_RENDER_PREVIEW, LEFT, nullptr, {KEY_RENDER}},
 };
 
 std::vector<CommandTables::Entry> entries(std::span<const RowRule> rules) {
@@ -180,6 +187,7 @@ CommandTables::CommandTables()
   bind(editors::editor_rows());
   bind(profiles::profile_rows(), &Modeller::profiles);
   bind(animation::animation_rows());
+  bind(render::render_rows(), &Modeller::pov);
 }
 
 void CommandTables::bind(std::span<const ShellRow> rows) {

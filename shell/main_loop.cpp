@@ -89,7 +89,7 @@ void run_main_loop(Modeller& m) {
 
 void dispatch(Modeller& m, LoopState& loop, int slot, int code) {
   if (m.animation_page && code >= ui::CODE_FIRST_STRIP && code <= ui::CODE_LAST_STRIP) {
-    animation::animation_command(m, m.pov, code, loop.b);
+    animation::animation_command(m, m.pov, m.animation, code, loop.b);
     if (m.help_mode) ui::show_help_animation(m, code);
     code = ui::CODE_NONE;
   }

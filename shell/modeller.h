@@ -6,6 +6,7 @@
 // are no mutable globals.
 #pragma once
 
+#include "animation/parameters.h"
 #include "pov/pov_state.h"
 #include "profiles/profile_state.h"
 #include "tools/tool_state.h"
@@ -19,6 +20,7 @@ struct Modeller : views::Workspace {
   pov::PovState pov;
   tools::ToolState tools;
   profiles::ProfileState profiles;
+  animation::AnimationState animation;
 };
 
 }  // namespace shell

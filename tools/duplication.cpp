@@ -19,12 +19,12 @@
 #include <string>
 
 #include "model/extent.h"
-#include "tools/mouse_poll.h"
-#include "tools/panel_buttons.h"
 #include "tools/shape_copy.h"
 #include "tools/tool_state.h"
 #include "tools/value_rules.h"
 #include "ui/buttons.h"
+#include "ui/mouse_poll.h"
+#include "ui/panel_buttons.h"
 #include "ui/pictures.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
@@ -42,6 +42,9 @@ constexpr int PANEL_X1 = 67, PANEL_Y1 = 320, PANEL_X2 = 397, PANEL_Y2 = 416;
 constexpr int COLUMNS[3] = {23, 32, 42};
 constexpr int SCALE_ROW = 22, ROTATION_ROW = 23, TRANSLATION_ROW = 24, LAST_ROW = 25;
 constexpr int ORBITAL_COLUMN = 29, COUNT_COLUMN = 42;
+// The fields take 5 characters for a decimal number and 4 for a whole one:
+// the text field holds one more character than its width.
+constexpr int FLOAT_WIDTH = 4, INTEGER_WIDTH = 3;
 
 enum Slot : int {
   SCALE_X = 77,
@@ -54,7 +57,7 @@ enum Slot : int {
   COUNT = 90,
 };
 
-constexpr PanelButton BUTTONS[] = {
+constexpr ui::PanelButton BUTTONS[] = {
     {77, 157, 336, 172, 351, 2, "X"},    {78, 232, 336, 247, 351, 2, "Y"},      {79, 307, 336, 322, 351, 2, "Z"},
     {80, 157, 352, 172, 367, 2, "X"},    {81, 232, 352, 247, 367, 2, "Y"},      {82, 307, 352, 322, 367, 2, "Z"},
     {83, 157, 368, 172, 383, 2, "X"},    {84, 232, 368, 247, 383, 2, "Y"},      {85, 307, 368, 322, 383, 2, "Z"},
@@ -109,13 +112,13 @@ struct Panel {
     print_at(m, TRANSLATION_ROW, 10, "Trans inc");
     print_at(m, LAST_ROW, 10, "Rot orbital");
     show_values();
-    show_panel_buttons(m, BUTTONS);
+    ui::show_panel_buttons(m, BUTTONS);
     m.mouse.show();
   }
 
   void close() {
     ui::restore_screen_rectangle(m, PANEL_X1, PANEL_Y1);
-    hide_panel_buttons(m, BUTTONS);
+    ui::hide_panel_buttons(m, BUTTONS);
   }
 
   // The typed answer, or "No".
@@ -126,14 +129,14 @@ struct Panel {
   }
 
   void type_float(int row, int column, float& value) {
-    const std::string answer = ask(row, column, 5, 2);
+    const std::string answer = ask(row, column, FLOAT_WIDTH, 2);
     const float typed = answer == "No" ? 0.0f : ui::leading_float(answer.c_str());
     if (finite_or_refused(m, typed)) value = typed;
     print_at(m, row, column, "%.2f", static_cast<double>(value));
   }
 
   void type_integer(int row, int column, int colour, int16_t no_value, int16_t& value) {
-    const std::string answer = ask(row, column, 4, colour);
+    const std::string answer = ask(row, column, INTEGER_WIDTH, colour);
     value = answer == "No" ? no_value : typed_int16(answer.c_str());
     print_at(m, row, column, "%i", value);
   }
@@ -158,7 +161,7 @@ struct Panel {
 
   // PREVIEW, OK or QUIT.
   int wait_for_choice() {
-    MousePoll mouse(m);
+    ui::MousePoll mouse(m);
     for (;;) {
       if (!mouse.changed()) continue;
       for (int slot = SCALE_X; slot <= COUNT; ++slot) {

@@ -10,10 +10,10 @@
 
 #include <cstring>
 
-#include "tools/mouse_poll.h"
-#include "tools/panel_buttons.h"
 #include "tools/shape_copy.h"
 #include "ui/buttons.h"
+#include "ui/mouse_poll.h"
+#include "ui/panel_buttons.h"
 #include "ui/status_line.h"
 #include "views/draw.h"
 #include "views/picking.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int CANCEL = 3;
 
-constexpr PanelButton BUTTONS[] = {
+constexpr ui::PanelButton BUTTONS[] = {
     {138, 0, 208, 15, 223, 5, "X"},
     {139, 15, 208, 32, 223, 5, "Y"},
     {140, 33, 208, 48, 223, 5, "Z"},
@@ -36,7 +36,7 @@ constexpr PanelButton BUTTONS[] = {
 
 // The button clicked with the left button: 0, 1, 2 for X, Y, Z, or CANCEL.
 int wait_for_axis(views::Workspace& m) {
-  MousePoll mouse(m, true);
+  ui::MousePoll mouse(m, true);
   for (;;) {
     if (!mouse.changed()) continue;
     for (int i = 0; i < 4; ++i)
@@ -105,13 +105,13 @@ void run_mirror_duplication(views::Workspace& m) {
   model::Shape& copy = scene.shapes[static_cast<std::size_t>(c)];
 
   views::toggle_marker(m);
-  show_panel_buttons(m, BUTTONS);
+  ui::show_panel_buttons(m, BUTTONS);
   ui::show_status(m, "Select the X Y Z  axis or C (Cancel)");
   views::wait_buttons_released(m);
   const int axis = wait_for_axis(m);
   if (axis == CANCEL) {
     --scene.shape_count;
-    hide_panel_buttons(m, BUTTONS);
+    ui::hide_panel_buttons(m, BUTTONS);
     return;
   }
   clear_copy_fields(copy);
@@ -121,13 +121,13 @@ void run_mirror_duplication(views::Workspace& m) {
   if (!copy_triangles(m, scene, o, c)) {
     unfile_copy(scene, c);
     --scene.shape_count;
-    hide_panel_buttons(m, BUTTONS);
+    ui::hide_panel_buttons(m, BUTTONS);
     return;
   }
   views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], c);
   scene.active_shape = static_cast<uint16_t>(c);
   views::update_shape_label(m);
-  hide_panel_buttons(m, BUTTONS);
+  ui::hide_panel_buttons(m, BUTTONS);
 }
 
 }  // namespace tools

@@ -8,9 +8,9 @@
 // (tools/delete_shape.cpp).
 #include "tools/reference.h"
 
-#include "tools/mouse_poll.h"
-#include "tools/panel_buttons.h"
 #include "ui/buttons.h"
+#include "ui/mouse_poll.h"
+#include "ui/panel_buttons.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/draw.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int ROTATION_BUTTON = 67;
 constexpr int OK = 146, CANCEL = 147;
 
-constexpr PanelButton AXES[] = {
+constexpr ui::PanelButton AXES[] = {
     {138, 112, 368, 127, 383, 2, "X"},
     {139, 127, 368, 142, 383, 2, "Y"},
     {140, 142, 368, 157, 383, 2, "Z"},
@@ -45,7 +45,7 @@ bool reference_ready(views::Workspace& m) {
 void draw_active_shape(views::Workspace& m) { views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], m.scene.active_shape); }
 
 void hide_panel(views::Workspace& m) {
-  hide_panel_buttons(m, AXES);
+  ui::hide_panel_buttons(m, AXES);
   m.icons[OK].state = m.icons[CANCEL].state = ui::BUTTON_INACTIVE;
 }
 
@@ -96,14 +96,14 @@ void align_with_reference(views::Workspace& m, int button) {
     m.vga.set_colour(14);
     m.vga.rectangle(platform::Fill::Border, 67, 336, 207, 416);
   }
-  show_panel_buttons(m, AXES);
+  ui::show_panel_buttons(m, AXES);
   for (int slot : {OK, CANCEL}) {
     m.icons[slot].state = ui::BUTTON_ACTIVE;
     ui::draw_button(m, m.icons[slot], ui::BUTTON_RAISED);
   }
 
   bool selected[3] = {false, false, false};
-  MousePoll mouse(m);
+  ui::MousePoll mouse(m);
   for (;;) {
     if (!mouse.changed() || mouse.b != 1) continue;
     for (int a = 0; a < 3; ++a) {

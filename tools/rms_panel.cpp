@@ -10,6 +10,7 @@
 #include "tools/tool_state.h"
 #include "tools/value_rules.h"
 #include "ui/buttons.h"
+#include "ui/mouse_poll.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/draw.h"
@@ -237,15 +238,10 @@ void run_rms_panel(Workspace& m, ToolState& tools) {
   }
   m.mouse.show();
 
-  int px, py, pb;
-  m.mouse.read(px, py, pb);
+  ui::MousePoll mouse(m);
   while (panel.open) {
-    int x, y, b;
-    m.mouse.read(x, y, b);
-    if (x == px && y == py && b == pb) continue;
-    px = x;
-    py = y;
-    pb = b;
+    if (!mouse.changed()) continue;
+    const int x = mouse.x, y = mouse.y, b = mouse.b;
     for (int slot = 0; slot < ui::ICON_TABLE_SIZE && panel.open; ++slot) {
       const ui::IconButton& record = m.icons[slot];
       if (record.state == ui::BUTTON_INACTIVE || ui::hit_button(record, x, y) == -1) continue;

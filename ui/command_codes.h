@@ -59,6 +59,7 @@ enum CommandCode : int {
   CODE_PATHS = 113,
   CODE_POV_SIDE_FILE = 114,
   CODE_QUIT = 115,
+  CODE_RENDER_PREVIEW = 118,  // not the old program's: the scene rendered by POV-Ray, seen full-screen
   CODE_ISOMETRIC = 119,
   CODE_FIRST_SWATCH = 120,
   CODE_LAST_SWATCH = 135,

@@ -45,6 +45,8 @@ constexpr HelpRow COMMON[] = {
     {113, 113, "Imput the new search path for the standard VEXA file"},
     {114, 114, "Generate PTX and POV 1.0 file for smooth triangle"},
     {115, 115, "Quit VEXA"},
+    // Not the old program's button; its text is written the way the others are.
+    {118, 118, "See the scene rendered by POV-Ray in 320x200 {Key F5}"},
     {119, 119, "Left {3D isometric visualisation} Right {input angle of iso}"},
     {136, 136, "Delete the selected shape"},
     {137, 137, "Mirroring duplication of the shape with the X Y Z 0 axis"},

@@ -72,4 +72,17 @@ void xor_line_to(Screen& m, int x, int y) {
   m.pen.y = y;
 }
 
+void invert_rectangle(Screen& m, int x1, int y1, int x2, int y2) {
+  PointerHidden hidden(m.mouse);
+  platform::Vga& vga = m.vga;
+  const int colour = vga.colour();
+  const int all_bits = vga.mode() == platform::VideoMode::Colour256 ? 255 : 15;
+  vga.set_clip(0, 0, vga.width() - 1, vga.height() - 1);
+  const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), vga.width() - 1);
+  const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), vga.height() - 1);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) vga.xor_pixel(x, y, all_bits);
+  vga.set_colour(colour);
+}
+
 }  // namespace ui

@@ -17,4 +17,9 @@ void xor_move_to(Screen& m, int x, int y);
 // the end pixel twice (left unchanged). The pen ends at (x, y).
 void xor_line_to(Screen& m, int x, int y);
 
+// Every pixel of the rectangle (inclusive corners) shown inverted, as an
+// image of it put back with NOT; doing it twice gives the screen back. The
+// drawing colour is kept.
+void invert_rectangle(Screen& m, int x1, int y1, int x2, int y2);
+
 }  // namespace ui

@@ -70,6 +70,7 @@ enum class Row : int {
   MOVE,                  // 95, 99 or any code while the move is armed, key T
   PICK,                  // 41..44 right
   GROUP_FILTER,          // 149 right
+  RENDER_PREVIEW,        // 118, key F5: not the old program's, so after all of its rows
   COUNT
 };
 

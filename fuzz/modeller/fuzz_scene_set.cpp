@@ -55,7 +55,7 @@ bool same_scene(const model::Scene& a, const model::Scene& b) {
 void load(shell::Modeller& m, int mode) {
   const model::Scene before = m.scene;
   const int result = files::load_scene(m, "fuzz.vxd", mode);
-  if (result <= 1) {
+  if (result < 1) {
     if (!same_scene(before, m.scene)) std::abort();
     return;
   }

@@ -6,6 +6,8 @@
 // other devices the line counts as complete (a key then stays in the buffer).
 #include "platform/replay/replay_backend.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/machine.h"
@@ -21,6 +23,10 @@ void ReplayBackend::console(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), console_);
   std::fflush(console_);
 }
+
+// The program the modeller waits for is real and takes real time; the script
+// is not to see it, so that its timing stays the same on any machine.
+void ReplayBackend::idle_while_program_runs(Poll) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 void ReplayBackend::pump(Poll what, InputSink& sink) {
   while (!ran_out_) {

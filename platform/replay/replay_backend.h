@@ -5,7 +5,10 @@
 // line as a real device change: a button held across polls and then released,
 // a key that waits in the BIOS buffer until it is read. The clock moves 1 ms
 // at every idle poll, so a session is deterministic and runs as fast as the
-// program can poll. docs/replay.md gives the rules for users.
+// program can poll. While a program the modeller started runs, the clock
+// stands still and the replay sleeps in real time instead, so that program's
+// time does not show in the script's. docs/replay.md gives the rules for
+// users.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +60,8 @@ class ReplayBackend final : public Backend {
   void pump(Poll what, InputSink& sink) override;
   uint32_t now_ms() override { return now_; }
   void idle(Poll) override { ++now_; }
+  // Sleeps 1 ms of real time; the virtual clock holds.
+  void idle_while_program_runs(Poll) override;
   void console(std::string_view text) override;
 
   bool ran_out() const { return ran_out_; }

@@ -20,7 +20,11 @@ class AnimationTest : public ModellerTest {
     m->paths.set(model::TEMP_PATH, "TEMP");
     m->paths.set(model::POV_PATH, "POV");
     m->paths.set(model::VXD_PATH, "VXD");
-    for (const char* folder : {"TEMP", "POV", "VXD"}) make_directory(folder);
+    m->paths.set(model::TXT_PATH, "TXT");
+    for (const char* folder : {"TEMP", "POV", "VXD", "TXT"}) make_directory(folder);
+    // The records under the icon strip, thirty cells of 19 pixels from x 67.
+    for (int cell = 0; cell < 30; ++cell)
+      set_button(46 + cell, 67 + 19 * cell, 452, 85 + 19 * cell, 477, ui::INVISIBLE_COLOUR, ui::BUTTON_ACTIVE);
   }
 
   // Frames 0..last of one shape "Ball" at x = 10 f, with frame `current`
@@ -66,7 +70,7 @@ class AnimationTest : public ModellerTest {
   FakeBackend& typed(const std::string& text) { return script().type(text).key(platform::KEY_ENTER); }
   // The page's command of `code` with the left button.
   void page(int code) {
-    run([&] { animation::animation_command(*m, m->pov, code, 1); });
+    run([&] { animation::animation_command(*m, m->pov, m->animation, code, 1); });
   }
 };
 

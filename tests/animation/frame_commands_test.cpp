@@ -209,9 +209,9 @@ TEST_F(AnimationTest, AlphaStrictlyBetweenZeroAndOneAndHidingToggles) {
   EXPECT_FLOAT_EQ(records(0, 1)[0].alpha, 0.25f);
 }
 
-TEST_F(AnimationTest, EmptyCellsAndTheParameterOperationsAreNotAvailable) {
+TEST_F(AnimationTest, EmptyCellsAreNotAvailable) {
   make_frames(1);
-  for (int code : {54, 55, 56, 57, 58, 60}) {
+  for (int code : {58, 60}) {
     page(code);
     EXPECT_EQ(status(), "Object " + std::to_string(code) + " no available at this time");
   }

@@ -21,6 +21,8 @@ RULES=(
   '(std)?::(time|clock)[[:space:]]*\(|\btime[[:space:]]*\([[:space:]]*(nullptr|NULL|0|&[[:alnum:]_.]+)?[[:space:]]*\)|\bclock[[:space:]]*\([[:space:]]*\)|std::chrono|<chrono>|<ctime>|<time\.h>|the machine'"'"'s clock: m.clock.ms()'
   '\busleep\b|\bsleep[[:space:]]*\(|sleep_for|ui::delay_ms (ui/status_line.h), which polls the clock and lets the platform sleep'
   'unistd\.h|dirent\.h|fcntl\.h|#[[:space:]]*include[[:space:]]*<sys/|platform/ (dosfs.h for files and folders, machine.h for devices)'
+  '\b(fork|vfork|execl|execlp|execle|execv|execvp|execvpe|execve|posix_spawnp?|popen|pclose|system|waitpid|waitid|kill)[[:space:]]*\(|<spawn\.h>|<signal\.h>|<csignal>|platform::Process (platform/process.h): no shell, the arguments as a list'
+  '\b(mkdtemp|mkstemp|mkstemps|mkostemp|tmpnam|tempnam)\b|temp_directory_path|platform::TempFolder (platform/temp_folder.h)'
 )
 
 # Prints the file with comments and the insides of string and character

@@ -146,7 +146,8 @@ TEST(ExampleFilesTest, AnimationFilesMatchTheirHeaders) {
     const char* keyword;
     bool effect;
   };
-  for (const File& f : {File{"TXT/bounce.eff", "VEXA_EFFECT", true}, File{"TXT/spin.val", "VEXA_VALUE", false}}) {
+  for (const File& f : {File{"TXT/bounce.eff", "VEXA_EFFECT", true}, File{"TXT/fade.eff", "VEXA_EFFECT", true},
+                        File{"TXT/spin.val", "VEXA_VALUE", false}}) {
     SCOPED_TRACE(f.name);
     std::vector<std::string> lines = dos_lines(data_path(f.name));
     ASSERT_GE(lines.size(), 4u);

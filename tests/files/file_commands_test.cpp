@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "files/file_rows.h"
 #include "files/scene_files.h"
 #include "platform/keyboard.h"
 #include "tests/support/modeller_test.h"
@@ -40,10 +41,17 @@ TEST_F(FileCommands, EachSaveGoesToItsDirectoryAndEscapeSavesNothing) {
 }
 
 TEST_F(FileCommands, LoadListsTheScenesLoadsTheChosenOneAndClearsTheFrames) {
+  // The command of the table: automatic redraw on afterwards, even with
+  // nothing to load.
+  m->view.auto_redraw = false;
   const uint32_t start = t.backend.now;
-  files::load_scene_with_list(*m);
+  uint8_t key = 0;
+  bool quit = false;
+  for (const auto& row : files::file_rows())
+    if (row.row == views::Row::LOAD_SCENE) row.run(*m, views::Press{31, 1, 0, 0, key, quit});
   EXPECT_EQ(status(), "SCENES\\*.vxd No found");
   EXPECT_GE(t.backend.now - start, 1000u);
+  EXPECT_TRUE(m->view.auto_redraw);
 
   ASSERT_EQ(files::save_scene(*m, "SCENES\\CAR", 30), 1);
   add_shape(cube(2), 11, 0);

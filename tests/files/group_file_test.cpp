@@ -162,7 +162,12 @@ TEST_F(GroupFileTest, LoadedAfterTheSceneRenumberedAndRenamed) {
 
   m->scene.name_counter = 42;
   const uint16_t triangles = m->scene.triangle_count;
+  // Slot 11 as a deletion may leave it: the loaded shape starts visible.
+  shape(11).hidden = 1;
+  shape(11).alpha = 0.5f;
   EXPECT_EQ(load(5), 0);
+  EXPECT_EQ(shape(11).hidden, 0);
+  EXPECT_EQ(shape(11).alpha, 0.0f);
   EXPECT_EQ(m->scene.shape_count, 12);
   EXPECT_EQ(list_bytes(5), (Bytes{201, 11, 12, 210, 215}));
   EXPECT_STREQ(m->scene.groups[5].name, "GR3");
@@ -233,13 +238,12 @@ TEST_F(GroupFileTest, DamagedValuesAreRefusedWithTheSceneAsItWas) {
       {"negative count", 1, "-1  2", "Error in input file, line #2 (0:2) (Press a key)"},
       {"one count", 1, "2", "Error in input file, line #2 (1:2) (Press a key)"},
       {"counts not matching the list", 1, "1  2", bad_list},
-      {"group name too long", 0, "NineChars", "Error in input file, line #1 (0:1) (Press a key)"},
       {"list byte beyond 255", 3, "201 1 2 210 215 0 0 0 0 256 ", "Error in input file, line #4 (9:10) (Press a key)"},
       {"list line short", 4, "0 0 0 0 0 0 0 0 0 ", "Error in input file, line #5 (9:10) (Press a key)"},
       {"list line long", 4, "0 0 0 0 0 0 0 0 0 0 0", "Error in input file, line #5 (10:10) (Press a key)"},
       {"list without its end marker", 3, "201 1 2 210 0 0 0 0 0 0 ", bad_list},
-      {"name too long", 18, "ABCDEFGHIJKLMNOPQRST", "Error in input file, line #19 (0:1) (Press a key)"},
       {"scale not finite", 19, "nan 1 1", "Error in input file, line #20 (0:3) (Press a key)"},
+      {"place beyond 1e30", 21, "0 -1e31 0", "Error in input file, line #22 (1:3) (Press a key)"},
       {"rotation beyond 16 bits", 20, "0 40000 0", "Error in input file, line #21 (1:3) (Press a key)"},
       {"colour index missing", 22, "1 1 1", "Error in input file, line #23 (3:4) (Press a key)"},
       {"texture value missing", 23, "No", "Error in input file, line #24 (1:2) (Press a key)"},
@@ -279,16 +283,31 @@ TEST_F(GroupFileTest, DamagedValuesAreRefusedWithTheSceneAsItWas) {
   EXPECT_EQ(snapshot(m->scene), before);
 
   // Lines the reader takes: blank lines at the end, twelve numbers with the
-  // colours, a name line left empty.
+  // colours, a name line left empty, names with blanks and names longer
+  // than their fields (cut to them), numbers in C's forms.
   lines = good;
   lines[26] = "1 2 3 4 5 6 7 8 9 0.5 0.5 0.5";
-  lines[28] = "";
+  lines[18] = "";
   lines.push_back("");
   lines.push_back("  ");
   write_lines(lines);
   EXPECT_EQ(load(5, "VXD\\bad.pob"), 0) << seen_all();
   EXPECT_EQ(m->scene.shape_count, 4);
   EXPECT_FLOAT_EQ(model::triangle_at(m->scene.store, shape(3).first_triangle).v[8], 9.0f);
+
+  lines = good;
+  lines[0] = " My wheels ";
+  lines[3] = "0xC9 1 02 0322 215 0 0 0 0 0";
+  lines[23] = "Jade Marble 5e-1";
+  lines[28] = "my tower with a long name";
+  lines[34] = "29 0";
+  write_lines(lines);
+  EXPECT_EQ(load(6, "VXD\\bad.pob"), 0) << seen_all();
+  EXPECT_STREQ(m->scene.groups[6].name, "My wheel");
+  EXPECT_EQ(list_bytes(6), (Bytes{201, 5, 6, 210, 215}));
+  EXPECT_STREQ(shape(5).texture_name, "Jade Marble");
+  EXPECT_FLOAT_EQ(shape(5).texture_value, 0.5f);
+  EXPECT_STREQ(shape(6).name, "my tower with a lon");
 }
 
 TEST_F(GroupFileTest, TheStoreFullRefusesTheWholeFile) {

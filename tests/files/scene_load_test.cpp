@@ -51,8 +51,6 @@ TEST_F(SceneFiles, ASavedSceneLoadsBackAsItWasAndWritesTheSamePovFile) {
   EXPECT_EQ(pov_text(), pov_before);
 }
 
-// The bytes of a one-shape set, line for line as the program wrote them.
-
 TEST_F(SceneFiles, TheAnimationSetCarriesItsVersionAndFrameCount) {
   build_scene();
   m->frames.frame_count = 12;
@@ -70,11 +68,8 @@ TEST_F(SceneFiles, TheAnimationSetCarriesItsVersionAndFrameCount) {
 }
 
 // Files written by hand: LF line ends, an old version without the name
-
 // counter, the group lines and the group files; every shape goes into the
-
 // master group in slot order.
-
 TEST_F(SceneFiles, AnOldHeaderFilesEveryShapeInTheMasterGroup) {
   const std::string record =
       "Sphe0\n1 1 1\n0 0 0\n0 0 0\n1 1 1 4\nNo 255\n1 0\n0 1\n-1 1 -1 1 -1 1\n"
@@ -125,12 +120,15 @@ TEST_F(SceneFiles, OneHundredNinetyFourShapesLoadAndOneMoreIsRefused) {
   EXPECT_EQ(load(), -1);
   EXPECT_EQ(status(), "file: VXD\\car.vxd too big for this version 195 shape/194");
   EXPECT_EQ(m->scene.shape_count, 0);
+  // The header's first line alone is enough to say so.
+  write_file("VXD/car.vxd", "VEXAV00.51   200 50 0 0 0 0 0\n");
+  t.backend.key(platform::KEY_ENTER);
+  EXPECT_EQ(load(), -1);
+  EXPECT_EQ(status(), "file: VXD\\car.vxd too big for this version 200 shape/194");
 }
 
 // Every way a set can be damaged: the load says so and the scene in memory
-
 // is exactly as it was.
-
 TEST_F(SceneFiles, ADamagedSetIsRefusedAndTheSceneStaysAsItWas) {
   build_scene();
   ASSERT_EQ(files::save_scene(*m, "VXD\\car", files::SAVE_SCENE_SET), 1);
@@ -209,6 +207,19 @@ TEST_F(SceneFiles, AListEntryPastTheLastShapeIsLeftOut) {
   EXPECT_EQ(std::count(list.begin(), std::find(list.begin(), list.end(), 0), 11), 1);
 }
 
+// New scene, Save: the empty set loads over a scene as an empty scene.
+TEST_F(SceneFiles, AnEmptySetLoadsAsAnEmptyScene) {
+  ASSERT_EQ(files::save_scene(*m, "VXD\\empty", files::SAVE_SCENE_SET), 1);
+  const std::string empty = snapshot();
+  build_scene();
+  t.backend.key(platform::KEY_ENTER);
+  ASSERT_EQ(load("VXD\\empty.vxd"), 1);
+  EXPECT_EQ(m->scene.shape_count, 0);
+  EXPECT_EQ(m->scene.active_shape, 0);
+  EXPECT_EQ(m->scene.camera_shape, 0);
+  EXPECT_EQ(snapshot(), empty);
+}
+
 TEST_F(SceneFiles, TrianglesBeyondTheStoreKeepTheScene) {
   add(model::SHAPE_SPHERE, "Sphe0", {1, 1, 1}, {0, 0, 0});
   set_list(0, {1});
@@ -219,15 +230,87 @@ TEST_F(SceneFiles, TrianglesBeyondTheStoreKeepTheScene) {
   add(model::SHAPE_CUBE, "Cube1", {1, 1, 1}, {0, 0, 0});
   const std::string before = snapshot();
   t.backend.key(platform::KEY_ENTER);
-  EXPECT_EQ(load(), 1);
+  EXPECT_EQ(load(), -1);
   EXPECT_EQ(status(), "Maximun number of triangle : 1200  (Press a Key)");
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(m->scene.fastdraw_enabled, 1) << "only the copy of the scene took the switch-off";
 }
 
-// A save that cannot be written whole keeps the old set as it was, whatever
-
-// file of the set fails.
+// Sets written by hand in every form the program's conversions read: the
+// header without its padding or its triangle count, numbers as C reads them
+// (exponents, hexadecimal, octal "%i", signs), tabs and runs of blanks, LF or
+// CR LF, no last line end, twelve numbers on a triangle line.
+TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
+  const std::string names = [] {
+    std::string text = "Master 0\n";
+    for (int g = 1; g < 50; ++g) text += "GR" + std::to_string(g) + " 0\n";
+    return text;
+  }();
+  // Group lines as "%s %i" takes them: a blank line sets nothing, a name
+  // without its flag keeps the flag, a name with a blank stays whole and
+  // one longer than 8 characters is cut.
+  const std::string odd_names = "Master 0\n\nwheels\nBig box 7\nTrailer_left 0x10\n";
+  std::string lists(7500, '\0');
+  lists[0] = 1, lists[1] = '\xd7';
+  for (int g = 1; g < 50; ++g) lists[150 * g] = '\xd7';
+  const std::string record = "Box1\n2 2 2\n0 45 0\n1 2 3\n1 0 0 4\nNo 255\n3 0\n0 2\n0 \n-1 1 -1 1 -1 1\n";
+  const std::string triangles = "-1 -1 -1 1 1 1 -1 1 1\n0 0 0 1 0 0 0 1 0\nEnd of file\n";
+  const struct {
+    const char* name;
+    std::string header, triangles;
+    std::string names = {};
+  } CASES[] = {
+      {"as written", "VEXAV00.51   1 50.000000 0.000000 0.000000 0.000000 3 2\n1\n" + record, triangles},
+      {"no padding, no triangle count", "VEXAV00.51 1 50 0 0 0 3\n1\n" + record, triangles},
+      {"tabs and runs of blanks", "  VEXAV00.51\t1   50\t0 0 0\t3 2  \n 1 \n" + record, triangles},
+      {"C's number forms",
+       "VEXAV00.51 +1 5e1 0x0p0 -0 .0 0x3 2\n01\n" +
+           std::string("Box1\n0x1p1 2. +2e0\n0 0x2D -0\n1e0 2 3\n1 0 0 04\nNo 2.55e2\n3 0\n0 02\n0\n-1 1 -1 1 -1 1\n"),
+       "-1 -1 -1 1 1 1 -1 1 1 0.5 0.5 0.5\n+0 0e0 0 1 0 0 0 1. 0\nEnd of file"},
+      {"CR LF, no last line end",
+       "VEXAV00.51 1 50 0 0 0 3 2\r\n1\r\n" +
+           [&] {
+             std::string r;
+             for (char c : record) c == '\n' ? r += "\r\n" : r += c;
+             return r.substr(0, r.size() - 2);
+           }(),
+       "-1 -1 -1 1 1 1 -1 1 1\r\n0 0 0 1 0 0 0 1 0\r\nEnd of file\r\n"},
+      {"group names in every form", "VEXAV00.51 1 50 0 0 0 3 2\n1\n" + record, triangles, odd_names},
+  };
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.name);
+    write_file("VXD/hand.vxd", c.header);
+    write_file("VXD/hand.vxt", c.triangles);
+    write_file("VXD/hand.vxg", c.names.empty() ? names : c.names);
+    write_file("VXD/hand.vxo", lists);
+    model::reset_scene(m->scene);
+    m->scene.groups[2].flag = 5;
+    ASSERT_EQ(load("VXD\\hand.vxd"), 2) << status();
+    const model::Shape& s = shape(1);
+    EXPECT_STREQ(s.name, "Box1");
+    EXPECT_FLOAT_EQ(s.scale_x, 2.0f);
+    EXPECT_EQ(s.rotation_y, 45);
+    EXPECT_FLOAT_EQ(s.translation_z, 3.0f);
+    EXPECT_EQ(s.colour_index, 4);
+    EXPECT_FLOAT_EQ(s.texture_value, 255.0f);
+    EXPECT_EQ(s.kind, model::SHAPE_CUBE);
+    EXPECT_EQ(s.end_triangle, 2);
+    EXPECT_FLOAT_EQ(m->scene.zoom, 50.0f);
+    EXPECT_EQ(m->icons.background_colour(), 3);
+    EXPECT_EQ(m->scene.name_counter, 1);
+    EXPECT_EQ(m->scene.triangle_count, 2);
+    EXPECT_FLOAT_EQ(model::triangle_at(m->scene.store, 1).v[7], 1.0f);
+    EXPECT_EQ(list_bytes(0), (std::vector<int>{1, 215}));
+    if (c.names.empty()) continue;
+    EXPECT_STREQ(m->scene.groups[1].name, "GR1");
+    EXPECT_STREQ(m->scene.groups[2].name, "wheels");
+    EXPECT_EQ(m->scene.groups[2].flag, 5);
+    EXPECT_STREQ(m->scene.groups[3].name, "Big box");
+    EXPECT_EQ(m->scene.groups[3].flag, 7);
+    EXPECT_STREQ(m->scene.groups[4].name, "Trailer_");
+    EXPECT_EQ(m->scene.groups[4].flag, 16);
+  }
+}
 
 }  // namespace
 }  // namespace tests

@@ -26,6 +26,20 @@ class ObjectFile : public ModellerTest {
   int triangles() const { return m->scene.triangle_count; }
 };
 
+// A slot freed by a deletion still holds the last shape's values: the new
+// shape in it must not come out hidden, transparent or orbital.
+TEST_F(ObjectFile, ANewShapeInAFreedSlotStartsVisibleAndNormal) {
+  model::Shape& freed = m->scene.shapes[1];
+  freed.hidden = 1;
+  freed.alpha = 0.7f;
+  freed.orbital = model::ORBITAL;
+  write_file("one.txt", mesh(1));
+  ASSERT_TRUE(model::load_object_file(*m, m->scene, "one.txt"));
+  EXPECT_EQ(freed.hidden, 0);
+  EXPECT_EQ(freed.alpha, 0.0f);
+  EXPECT_EQ(freed.orbital, 0);
+}
+
 TEST_F(ObjectFile, NineAndTwelveNumbersLoadAlike) {
   write_file("nine.txt", "100 100 100 200 100 100 100 200 200\r\n-1 2.5 3e1 4 5 6 7 8 9\r\n");
   write_file("twelve.txt", "100 100 100 200 100 100 100 200 200 1.0 1.0 1.0\n-1 2.5 3e1 4 5 6 7 8 9 0.2 0.5 0.7\n");

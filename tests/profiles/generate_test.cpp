@@ -79,6 +79,7 @@ class ProfileTest : public tests::LoopTest {
 
 TEST_F(ProfileTest, ThreeDotsExtrudedWithTheDefaultsGiveFourTrianglesAHundredDeep) {
   m->scene.current_group = 3;
+  shape(1).hidden = 1, shape(1).alpha = 0.5f;  // left in the slot by a deletion
   draw_dots({{0, 0}, {50, 50}, {100, 0}});
   panel(POLY_OK);
   run_command(FREE_PROFILE);
@@ -95,6 +96,8 @@ TEST_F(ProfileTest, ThreeDotsExtrudedWithTheDefaultsGiveFourTrianglesAHundredDee
   EXPECT_EQ(shape(1).group, 3);
   EXPECT_EQ(m->scene.groups[3].list[0], 1) << "filed in its group";
   EXPECT_EQ(shape(1).scale_x, 1.0f);
+  EXPECT_EQ(shape(1).hidden, 0);
+  EXPECT_EQ(shape(1).alpha, 0.0f);
   EXPECT_FALSE(panel_open());
   EXPECT_EQ(m->icons.view_area_slot, ui::SLOT_SINGLE_WINDOW);
   // Both triangles of a band turn the same way, so the converter smooths

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/process.h"
 #include "session.h"
 
 namespace {
@@ -111,6 +112,29 @@ TEST(ReplayTiming, WaitLetsTheVirtualClockRun) {
             1);
   EXPECT_GE(at, 250u);
   EXPECT_LE(at, 255u);
+}
+
+// A program the modeller started takes real time; the script does not see
+// it: a wait does not run on meanwhile, so the line after it comes once the
+// program has ended, however long it ran.
+TEST(ReplayTiming, TheClockStandsStillWhileAProgramRuns) {
+  Session s("wait 5\nkey a\n");
+  bool key_while_running = false;
+  uint32_t clock_at_start = 0, clock_at_end = 0;
+  EXPECT_EQ(s.run([&](Machine& m) {
+    platform::Process sleeper(m);
+    std::string error;
+    if (!sleeper.start("sleep", {"0.2"}, "/", error)) return 2;
+    clock_at_start = m.clock.ms();
+    while (sleeper.running()) key_while_running = key_while_running || m.keyboard.key_waiting();
+    clock_at_end = s.backend.now_ms();
+    m.keyboard.read_key();
+    return 1;
+  }),
+            1);
+  EXPECT_FALSE(key_while_running);
+  EXPECT_LE(clock_at_end - clock_at_start, 1u);
+  EXPECT_GE(s.backend.now_ms(), 5u);
 }
 
 TEST(ReplayTiming, RunningOutEndsAtTheNextMouseOrKeyboardPollOnly) {

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "shell/modeller.h"
 #include "tests/pov/render_support.h"
+#include "tests/support/child_processes.h"
 #include "tests/support/screen_text.h"
 
 namespace scenario {
@@ -141,7 +143,7 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     if (!(fields >> check.kind) || check.kind[0] == '#') continue;
     bool ok = true;
     if (check.kind == "status" || check.kind == "file" || check.kind == "needs" || check.kind == "render" ||
-        check.kind == "smooth") {
+        check.kind == "smooth" || check.kind == "programs" || check.kind == "temporary") {
       ok = static_cast<bool>(fields >> check.expected);
     } else if (check.kind == "convert") {
       ok = static_cast<bool>(fields >> check.expected >> check.name);
@@ -154,6 +156,8 @@ std::optional<std::string> parse_checks(const std::string& text, std::vector<Che
     } else if (check.kind == "near" || check.kind == "same" || check.kind == "same-file" || check.kind == "bytes") {
       ok = static_cast<bool>(fields >> check.name >> check.expected);
       if (ok && check.kind == "near" && !(fields >> check.tolerance)) check.tolerance = 1e-4;
+    } else if (check.kind == "preview") {
+      ok = static_cast<bool>(fields >> check.name >> check.expected);
     } else if (check.kind == "ring") {
       ok = static_cast<bool>(fields >> check.expected >> check.least);
     } else if (check.kind == "text") {
@@ -199,6 +203,17 @@ std::vector<std::string> evaluate(const shell::Modeller& m, const std::vector<Ch
       std::string got = tests::screen_text(m.vga, c.row, c.column, static_cast<int>(c.expected.size()));
       if (got != c.expected)
         failures.push_back(where + "screen reads \"" + got + "\", expected \"" + c.expected + "\"");
+      continue;
+    }
+    if (c.kind == "programs" || c.kind == "temporary") {
+      const char* temporary = std::getenv("TMPDIR");
+      long count = 0;
+      if (c.kind == "programs")
+        count = tests::child_processes();
+      else if (temporary != nullptr)
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temporary)) ++count;
+      if (std::to_string(count) != c.expected)
+        failures.push_back(where + std::to_string(count) + " " + c.kind + ", expected " + c.expected);
       continue;
     }
     if (c.kind == "pixels") {

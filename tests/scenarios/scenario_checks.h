@@ -41,6 +41,14 @@
 //                            the script NAME of the working folder, run there
 //                            with the variables, ends with status 0 (skipped
 //                            without povray)
+//   programs N               N programs the modeller started are there
+//                            (running, or ended and not waited for)
+//   temporary N              N entries in the temporary-files folder
+//                            (TMPDIR, a folder of the scenario's own)
+//   preview SHOT POV         the red and the blue regions of the PNG shot
+//                            SHOT (320 x 200) are those of POV-Ray's
+//                            picture of the file POV at that size (skipped
+//                            without povray)
 //   spot NAME X Y TOL        in the PNG picture NAME of the working folder,
 //                            the pixels whose colour is not the top-left
 //                            pixel's centre within TOL pixels of (X, Y)

@@ -49,6 +49,7 @@ class CheckingBackend final : public platform::Backend {
   }
   uint32_t now_ms() override { return replay_.now_ms(); }
   void idle(platform::Poll what) override { replay_.idle(what); }
+  void idle_while_program_runs(platform::Poll what) override { replay_.idle_while_program_runs(what); }
   void console(std::string_view text) override { replay_.console(text); }
 
   shell::Modeller* modeller = nullptr;
@@ -268,6 +269,39 @@ std::optional<std::string> spot(const fs::path& png, float& x, float& y) {
   return std::nullopt;
 }
 
+// The red and the blue regions of a shot of the render preview against
+// those of POV-Ray's own picture of the file (flat, at the preview's size):
+// each region large, and the two alike (intersection over union).
+std::optional<std::string> same_regions(const std::string& shot_file, const std::string& pov) {
+  constexpr float LEAST_OVERLAP = 0.9f;
+  constexpr long LEAST_PIXELS = 500;
+  const tests::Png shot = tests::load_png(shot_file);
+  if (shot.width != 320 || shot.height != 200) return "no 320 x 200 shot " + shot_file;
+  Picture rendered;
+  if (std::optional<std::string> failure = render_picture(pov, 320, 200, 0, rendered)) return failure;
+  const Picture shown{shot.width, shot.height, std::string(shot.rgb.begin(), shot.rgb.end())};
+  for (const int channel : {0, 2}) {
+    const char* what = channel == 0 ? "red" : "blue";
+    // The channel well above both others.
+    auto of = [channel](const Picture& p, int x, int y) {
+      const auto* c = reinterpret_cast<const unsigned char*>(p.at(x, y));
+      const int others = std::max(c[1], c[2 - channel]);
+      return c[channel] > 40 && c[channel] > 2 * others;
+    };
+    long both = 0, either = 0, in_shot = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const bool a = of(shown, x, y), b = of(rendered, x, y);
+        both += a && b, either += a || b, in_shot += a;
+      }
+    if (in_shot < LEAST_PIXELS) return std::string("hardly any ") + what + " in the shot";
+    const float overlap = either == 0 ? 0.0f : float(both) / float(either);
+    if (overlap < LEAST_OVERLAP)
+      return std::string("the ") + what + " regions overlap by " + std::to_string(overlap) + " only";
+  }
+  return std::nullopt;
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, RunsAndChecks) {
@@ -292,6 +326,14 @@ TEST_P(Scenario, RunsAndChecks) {
     fs::copy(folder / "files", work, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   const fs::path previous = fs::current_path();
   fs::current_path(work);
+  // The modeller's temporary folders go to a folder of the scenario's own,
+  // which the checks look into.
+  const fs::path temporary = work.string() + "_tmp";
+  fs::remove_all(temporary);
+  fs::create_directories(temporary);
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string previous_tmpdir = tmpdir != nullptr ? tmpdir : "";
+  ::setenv("TMPDIR", temporary.c_str(), 1);
 
   platform::replay::ReplayBackend replay(std::move(script));
   CheckingBackend backend(replay, checks);
@@ -311,6 +353,11 @@ TEST_P(Scenario, RunsAndChecks) {
     status = e.status;
   }
   replay.set_icon_lookup(nullptr);
+  if (tmpdir != nullptr)
+    ::setenv("TMPDIR", previous_tmpdir.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  fs::remove_all(temporary);
 
   fs::current_path(previous);
   const fs::path shots = fs::path("scenario_shots") / name;
@@ -373,6 +420,14 @@ TEST_P(Scenario, RunsAndChecks) {
       const int raw = std::system(command.c_str());
       EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "line " << c.line << ": " << c.expected << " failed:\n"
                                                            << read_file(work / (c.expected + ".log"));
+    }
+    if (c.kind == "preview" && povray_installed()) {
+      fs::current_path(work);
+      std::optional<std::string> failure = same_regions(c.name, c.expected);
+      fs::current_path(previous);
+      const fs::path ppm = work / (c.expected + ".ppm");
+      if (fs::exists(ppm)) fs::copy_file(ppm, shots / ppm.filename());
+      EXPECT_FALSE(failure) << "line " << c.line << ": " << failure.value_or("");
     }
     if (c.kind == "spot" && povray_installed()) {
       float x = 0, y = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "tests/support/modeller_test.h"
@@ -22,9 +23,9 @@ struct Unbuilt {
   int buttons;
   bool left_or_both;
 };
-constexpr Unbuilt UNBUILT[] = {
-    {Row::CAMERA_VIEW, 112, 1, false},
-};
+// Every row has its command now; a row added before its command is built
+// goes here.
+constexpr std::array<Unbuilt, 0> UNBUILT{};
 
 TEST(CommandTables, EveryRowOnceInTheProgramsOrderAndOnlyTheUnbuiltOnesWithoutACommand) {
   const shell::CommandTables& tables = shell::command_tables();

@@ -1,6 +1,9 @@
 // The headless test backend: see fake_backend.h for the rules of the script.
 #include "tests/support/fake_backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/screen.h"
 #include "tests/support/screen_text.h"
 
@@ -52,6 +55,13 @@ FakeBackend& FakeBackend::wait(uint32_t ms) {
   return *this;
 }
 
+FakeBackend& FakeBackend::after_program() {
+  steps_.push_back({StepKind::AfterProgram, 0, 0, 0});
+  return *this;
+}
+
+void FakeBackend::idle_while_program_runs(platform::Poll) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+
 void FakeBackend::present(const platform::Screen& screen) {
   ++presents;
   last_present_ms = now;
@@ -83,6 +93,9 @@ void FakeBackend::pump(platform::Poll what, platform::InputSink& sink) {
       break;
     case StepKind::Wait:
       now += step.value;
+      break;
+    case StepKind::AfterProgram:
+      if (sink.program_running()) return;
       break;
   }
   steps_.pop_front();

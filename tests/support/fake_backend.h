@@ -6,7 +6,9 @@
 //   EXPECT_EQ(t.backend.presents, ...);
 //
 // The clock starts at 0 and advances 1 ms at every idle poll (and by wait()
-// steps), so a delay_ms(500) costs 500 polls and no real time.
+// steps), so a delay_ms(500) costs 500 polls and no real time. While a
+// program the modeller started runs (platform/process.h), an idle poll
+// sleeps 1 ms of real time instead and the clock holds, as in the replay.
 //
 // Steps are applied one at a time, in order, at the machine's polls:
 // - a mouse step (move, press, release) at the next poll of the mouse, so the
@@ -14,7 +16,8 @@
 //   later poll;
 // - a key step when no key is waiting, that is once the keys typed before it
 //   have been read;
-// - a wait step (wait(ms)) advances the clock at any poll.
+// - a wait step (wait(ms)) advances the clock at any poll;
+// - after_program() at a poll when no program the modeller started runs.
 // No step is applied while a key typed before it is still waiting.
 //
 // When the script has run out and end_when_done is set, the next poll of the
@@ -44,6 +47,8 @@ class FakeBackend : public platform::Backend {
   FakeBackend& key(uint16_t bios_code);
   FakeBackend& type(std::string_view text);  // printable ASCII keys, Enter for '\n'
   FakeBackend& wait(uint32_t ms);
+  // The steps after it wait until no program the modeller started runs.
+  FakeBackend& after_program();
   bool script_done() const { return steps_.empty(); }
 
   // platform::Backend
@@ -51,6 +56,8 @@ class FakeBackend : public platform::Backend {
   void pump(platform::Poll what, platform::InputSink& sink) override;
   uint32_t now_ms() override { return now; }
   void idle(platform::Poll what) override { ++now; }
+  // As the replay: a program the modeller started takes real time, none of the clock's.
+  void idle_while_program_runs(platform::Poll what) override;
   void console(std::string_view text) override { console_text += text; }
   void bell() override { ++bells; }
   void pointer_warped(int x, int y) override { ++warps; }
@@ -74,7 +81,7 @@ class FakeBackend : public platform::Backend {
   std::vector<std::string> status_seen;
 
  private:
-  enum class StepKind { Move, Buttons, Key, Wait };
+  enum class StepKind { Move, Buttons, Key, Wait, AfterProgram };
   struct Step {
     StepKind kind;
     int x = 0, y = 0;

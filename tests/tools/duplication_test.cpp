@@ -165,6 +165,20 @@ TEST_F(Duplication, NumbersBelowOneMakeNoCopy) {
   }
 }
 
+// A field of 5 characters (a decimal increment) and one of 4 (a whole one):
+// what is typed beyond them is not taken.
+TEST_F(Duplication, AFieldTakesItsCharactersAndNoMore) {
+  sphere();
+  field(83, "1.23456");
+  field(81, "12345");
+  press(88);
+  press(89);
+  duplicate();
+  ASSERT_EQ(m->scene.shape_count, 2);
+  EXPECT_FLOAT_EQ(shape(2).translation_x, 3.0f + 1.234f);
+  EXPECT_EQ(shape(2).rotation_y, 1234 % 360);  // folded by the drawing
+}
+
 TEST_F(Duplication, AScaleStepUsesItsOwnAxisAndAFlatAxisKeepsItsScale) {
   // Half extents 2, 1 and 0: a flat shape.
   const int s = add(model::SHAPE_MESH, "Flat", {2, 1, 0}, {0, 0, 0});

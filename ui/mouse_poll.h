@@ -1,17 +1,17 @@
-// The tools' panels poll the mouse and act only when its position or buttons
-// changed since the last look, so a held button acts once.
+// The panels' polling loops look at the mouse and act only when its position
+// or buttons changed since the last look, so a held button acts once.
 #pragma once
 
 #include "ui/screen.h"
 
-namespace tools {
+namespace ui {
 
 class MousePoll {
  public:
   // The state now counts as seen, so a button still held from the click
   // that opened a panel does not act in it; with `first_counts` the first
   // reading is a change (for a loop that starts once the buttons are up).
-  explicit MousePoll(ui::Screen& m, bool first_counts = false) : m_(m) {
+  explicit MousePoll(Screen& m, bool first_counts = false) : m_(m) {
     if (!first_counts) m_.mouse.read(x, y, b);
   }
   // Reads the mouse; true when it differs from the last reading.
@@ -26,7 +26,7 @@ class MousePoll {
   int x = -1, y = -1, b = -1;
 
  private:
-  ui::Screen& m_;
+  Screen& m_;
 };
 
-}  // namespace tools
+}  // namespace ui

@@ -1,0 +1,22 @@
+// The buttons a panel defines while it is open: icon records given a place,
+// a colour and a label when the panel opens, and made inactive again when it
+// closes. The duplication, mirror, alignment and profile panels share them.
+#pragma once
+
+#include <span>
+
+namespace ui {
+
+struct Screen;
+
+struct PanelButton {
+  int slot, x1, y1, x2, y2, colour;
+  const char* label;
+};
+
+// Each record gets its place, colour, label and its slot as code, becomes
+// active and is drawn raised.
+void show_panel_buttons(Screen& m, std::span<const PanelButton> buttons);
+void hide_panel_buttons(Screen& m, std::span<const PanelButton> buttons);
+
+}  // namespace ui
