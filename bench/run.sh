@@ -4,10 +4,12 @@
 #   sh bench/run.sh              everything (about ten minutes)
 #   sh bench/run.sh converter    only the converter (sizes, fan)
 #   sh bench/run.sh window       only the window (present, click)
+#   sh bench/run.sh modeller     only the modeller headless (redraw, pick, drag, POV write)
 #
 # Builds bench/ optimised (-O2, no sanitizers) in build-bench/ at the top of
-# the repository ($BENCH_BUILD_DIR), and for the click the modeller in
-# build-release/ ($BENCH_RELEASE_DIR). Prints:
+# the repository ($BENCH_BUILD_DIR), and for the click and the modeller's own
+# benchmark the modeller's release build in build-release/
+# ($BENCH_RELEASE_DIR). Prints:
 #
 # converter  closed torus side files of 100 000, 1 000 000 and 10 000 000
 #            triangles ($BENCH_SIZES), vexa2pov -s60 against the bare pass
@@ -24,12 +26,21 @@
 #            the real window, each on a virtual display of its own (Xvfb); not
 #            measured where there is no Xvfb. Targets: a present under 2 ms, a
 #            click answered within one 16 ms frame.
+# modeller   the modeller headless on the tests' machine, started up on a copy
+#            of data/, with a scene made through its own commands (catalogue
+#            shapes, triangle files, group instances) that fills the triangle
+#            store: medians of full redraws, picks, drag steps (one pointer
+#            move each) and POV writes ($BENCH_REPEATS redraws, 200, and as
+#            many of the others as each line says). The fast redraw from the
+#            cache is measured on the same scene at half the store, the most
+#            the cache serves. Target: a full redraw under 8 ms.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$here")
 build=${BENCH_BUILD_DIR:-$repo/build-bench}
 release=${BENCH_RELEASE_DIR:-$repo/build-release}
 runs=${BENCH_RUNS:-5}
+repeats=${BENCH_REPEATS:-200}
 sizes=${BENCH_SIZES:-"100000 1000000 10000000"}
 what=${1:-all}
 compiler=""
@@ -116,22 +127,31 @@ window() {
     on_display "$bin/bench_present"
   fi
   if [ -x "$bin/bench_click_latency" ]; then
-    c_compiler=""
-    command -v clang >/dev/null 2>&1 && c_compiler="-DCMAKE_C_COMPILER=clang"
-    cmake -S "$repo" -B "$release" -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF $compiler $c_compiler >/dev/null
-    cmake --build "$release" -j "$(nproc)" --target vexa >/dev/null
+    release_build vexa
     "$here/window_click.sh" "$release/bin/vexa" "$repo/data" "$bin/bench_click_latency"
   else
     echo "click: not measured (built without X11)"
   fi
 }
 
-# The modeller's own benchmark (headless: redraw, pick, drag, POV write)
-# goes here, as a section of its own.
+# release_build TARGET: the target in the modeller's release build.
+release_build() {
+  c_compiler=""
+  command -v clang >/dev/null 2>&1 && c_compiler="-DCMAKE_C_COMPILER=clang"
+  cmake -S "$repo" -B "$release" -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF -DVEXA_BENCH=ON $compiler $c_compiler >/dev/null
+  cmake --build "$release" -j "$(nproc)" --target "$1" >/dev/null
+}
+
+modeller() {
+  echo "== modeller"
+  release_build bench_modeller
+  "$release/bin/bench_modeller" "$repo/data" "$repeats"
+}
 
 case $what in
   converter) converter ;;
   window) window ;;
-  all) converter; window ;;
-  *) echo "usage: sh bench/run.sh [converter|window]" >&2; exit 2 ;;
+  modeller) modeller ;;
+  all) converter; window; modeller ;;
+  *) echo "usage: sh bench/run.sh [converter|window|modeller]" >&2; exit 2 ;;
 esac

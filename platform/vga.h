@@ -142,6 +142,7 @@ class Vga : private VgaScreen {
   void plot(int x, int y, int colour);
   void draw_glyph_cell(unsigned char ch);
   void draw_clipped_line(int x0, int y0, int x1, int y1);
+  void draw_inside_line(int x0, int y0, int x1, int y1);
 
   Backend& backend_;
   std::vector<GraphicsFont> fonts_;

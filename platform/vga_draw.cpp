@@ -5,7 +5,10 @@
 // may lie a billion pixels away, so a line is clipped in closed form first
 // (64- and 128-bit arithmetic, no overflow) and only its visible pixels are
 // visited; the pixel pattern and style phase are those of the whole line.
+// Most lines of a wireframe lie wholly inside the clip region; they take a
+// shorter road to the same pixels (draw_inside_line).
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "platform/vga.h"
@@ -33,6 +36,10 @@ void Vga::draw_clipped_line(int x0, int y0, int x1, int y1) {
   const int cx1 = std::max(clip_x1_, 0), cx2 = std::min(clip_x2_, width_ - 1);
   const int cy1 = std::max(clip_y1_, 0), cy2 = std::min(clip_y2_, height_ - 1);
   if (cx1 > cx2 || cy1 > cy2) return;
+  if (x0 >= cx1 && x0 <= cx2 && x1 >= cx1 && x1 <= cx2 && y0 >= cy1 && y0 <= cy2 && y1 >= cy1 && y1 <= cy2) {
+    draw_inside_line(x0, y0, x1, y1);
+    return;
+  }
 
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -81,6 +88,39 @@ void Vga::draw_clipped_line(int x0, int y0, int x1, int y1) {
   }
 }
 
+// Both ends in the clip region, so every pixel is (each lies in the box of
+// the two ends): the pixels k = 0..D of the line above, with its remainder
+// from k = 0, written straight into the framebuffer. The picture's generation
+// grows by the pixels drawn, as plot would have grown it.
+void Vga::draw_inside_line(int x0, int y0, int x1, int y1) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const bool x_major = std::abs(dx) >= std::abs(dy);
+  const int major_length = x_major ? std::abs(dx) : std::abs(dy);
+  const int minor_length = x_major ? std::abs(dy) : std::abs(dx);
+  const std::ptrdiff_t step_x = dx >= 0 ? 1 : -1, step_y = dy >= 0 ? width_ : -width_;
+  const std::ptrdiff_t major_step = x_major ? step_x : step_y, minor_step = x_major ? step_y : step_x;
+  const int two_d = 2 * major_length, two_m = 2 * minor_length;
+  const auto colour = static_cast<uint8_t>(colour_);
+  const bool solid = line_style_ == 0xFFFF;
+
+  uint8_t* const pixels = pixels_.data();
+  std::ptrdiff_t at = std::ptrdiff_t{y0} * width_ + x0;
+  int remainder = major_length;
+  uint64_t drawn = 0;
+  for (int k = 0; k <= major_length; ++k) {
+    if (solid || ((line_style_ >> (15 - (k & 15))) & 1)) {
+      pixels[at] = colour;
+      ++drawn;
+    }
+    at += major_step;
+    if (minor_length > 0) {
+      remainder += two_m;
+      if (remainder >= two_d) remainder -= two_d, at += minor_step;
+    }
+  }
+  generation_ += drawn;
+}
+
 void Vga::line_to(int x, int y) {
   if (mode_ != VideoMode::Text) draw_clipped_line(pos_x_, pos_y_, x, y);
   pos_x_ = x, pos_y_ = y;
@@ -99,10 +139,15 @@ bool Vga::rectangle(Fill fill, int x1, int y1, int x2, int y2) {
     draw_clipped_line(x2, y1, x2, y2);
     return true;
   }
-  const int left = std::max(x1, clip_x1_), right = std::min(x2, clip_x2_);
-  const int top = std::max(y1, clip_y1_), bottom = std::min(y2, clip_y2_);
+  // The pixels plot would draw, row by row: within the clip region and the
+  // screen, each row is one run of the framebuffer.
+  const int left = std::max({x1, clip_x1_, 0}), right = std::min({x2, clip_x2_, width_ - 1});
+  const int top = std::max({y1, clip_y1_, 0}), bottom = std::min({y2, clip_y2_, height_ - 1});
+  if (left > right || top > bottom) return true;
+  const auto colour = static_cast<uint8_t>(colour_);
   for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) plot(x, y, colour_);
+    std::fill_n(pixels_.begin() + std::ptrdiff_t{y} * width_ + left, right - left + 1, colour);
+  generation_ += static_cast<uint64_t>(right - left + 1) * static_cast<uint64_t>(bottom - top + 1);
   return true;
 }
 
