@@ -82,7 +82,8 @@ struct Panel {
   bool ask(const char* prompt, int column, std::string& answer) {
     ui::show_status(m, "%s", prompt);
     answer.clear();
-    ui::input_line(m, 28, column, 20, 2, answer);
+    // At most 20 characters: the field holds one more than its width.
+    ui::input_line(m, 28, column, 19, 2, answer);
     return answer != "No";
   }
 

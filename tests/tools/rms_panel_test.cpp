@@ -89,6 +89,16 @@ TEST_F(PanelTest, TypedValuesFollowTheirConversions) {
   EXPECT_FLOAT_EQ(shape(1).translation_y, 0.0f);
 }
 
+// The text field takes at most 20 characters: a 1 with twenty zeros is
+// read as a 1 with nineteen.
+TEST_F(PanelTest, ATypedValueTakesTwentyCharactersAtMost) {
+  add_mesh("Mesh1");
+  typed(10, "1" + std::string(20, '0'));
+  left(146);
+  run_panel();
+  EXPECT_FLOAT_EQ(shape(1).translation_x, 1e19f);
+}
+
 TEST_F(PanelTest, TypedSizeOfAFlatShapeIsRefused) {
   add_shape("Flat", {-1, 1, 0, 0, -1, 1}, 0, model::SHAPE_MESH);
   typed(36, "3").wait(1100);
