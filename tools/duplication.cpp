@@ -208,13 +208,8 @@ struct Panel {
     model::Shape& copy = scene.shapes[static_cast<std::size_t>(c)];
     const model::Shape& o = scene.shapes[static_cast<std::size_t>(source)];
     clear_copy_fields(copy);
+    copy_source_fields(copy, o);
     copy.colour_index = model::next_colour_index(scene, m.icons.background_colour());
-    copy.colour_red = o.colour_red;
-    copy.colour_green = o.colour_green;
-    copy.colour_blue = o.colour_blue;
-    std::memcpy(copy.texture_name, o.texture_name, sizeof copy.texture_name);
-    copy.texture_value = o.texture_value;
-    copy.kind = o.kind;
     if (keep) {
       name_copy(scene, copy, o);
       copy.group = o.group;
@@ -223,7 +218,6 @@ struct Panel {
       std::memcpy(copy.name, o.name, sizeof copy.name);
       std::memcpy(copy.definition_name, o.definition_name, sizeof copy.definition_name);
     }
-    copy.bbox = o.bbox;
     store_transform(copy, copy_transform(transform_of(o), values, steps, k, out_of_range));
     if (!copy_triangles(m, scene, source, c)) {
       if (keep) unfile_copy(scene, c);

@@ -8,8 +8,6 @@
 // cleared fields.
 #include "tools/mirror.h"
 
-#include <cstring>
-
 #include "tools/shape_copy.h"
 #include "ui/buttons.h"
 #include "ui/mouse_poll.h"
@@ -47,19 +45,13 @@ int wait_for_axis(views::Workspace& m) {
 int16_t turned_back(int16_t rotation) { return static_cast<int16_t>(360 - rotation); }
 
 void copy_shared_values(model::Scene& scene, model::Shape& c, const model::Shape& o) {
+  copy_source_fields(c, o);
   c.colour_index = o.colour_index;
-  c.colour_red = o.colour_red;
-  c.colour_green = o.colour_green;
-  c.colour_blue = o.colour_blue;
   c.scale_x = o.scale_x;
   c.scale_y = o.scale_y;
   c.scale_z = o.scale_z;
   c.group = o.group;
-  c.texture_value = o.texture_value;
-  std::memcpy(c.texture_name, o.texture_name, sizeof c.texture_name);
-  c.kind = o.kind;
   name_copy(scene, c, o);
-  c.bbox = o.bbox;
 }
 
 }  // namespace

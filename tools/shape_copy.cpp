@@ -26,6 +26,16 @@ void clear_copy_fields(model::Shape& copy) {
   copy.orbital = 0;
 }
 
+void copy_source_fields(model::Shape& copy, const model::Shape& source) {
+  copy.kind = source.kind;
+  copy.colour_red = source.colour_red;
+  copy.colour_green = source.colour_green;
+  copy.colour_blue = source.colour_blue;
+  std::memcpy(copy.texture_name, source.texture_name, sizeof copy.texture_name);
+  copy.texture_value = source.texture_value;
+  copy.bbox = source.bbox;
+}
+
 void name_copy(model::Scene& scene, model::Shape& copy, const model::Shape& source) {
   std::memcpy(copy.name, source.name, sizeof copy.name);
   std::memcpy(copy.definition_name, source.definition_name, sizeof copy.definition_name);

@@ -20,6 +20,10 @@ constexpr int MAX_SHAPES_SHOWN = 195;
 // the values of the shape that was last, and must not hand them on.
 void clear_copy_fields(model::Shape& copy);
 
+// The fields both copies take from the source as they are: the kind, the
+// colour's red, green and blue, the texture and the bounding box.
+void copy_source_fields(model::Shape& copy, const model::Shape& source);
+
 // The copy's name: an extra shape keeps the source's name (its definition
 // file comes along); any other copy takes the first 4 characters of the
 // source's name and the decimal name counter, which then grows by 1.
