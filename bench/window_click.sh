@@ -12,43 +12,21 @@
 set -uo pipefail
 vexa=$1 data=$2 latency=$3 clicks=${4:-20}
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "click: not measured ($tool is not installed)"
-    exit 0
-  fi
-done
+. "$(dirname "$0")/../scripts/x_session.sh"
+if tool=$(missing_x_tool); then
+  echo "click: not measured ($tool is not installed)"
+  exit 0
+fi
 
-work=$(mktemp -d)
-xvfb_pid="" vexa_pid=""
-cleanup() {
-  [ -n "$vexa_pid" ] && kill "$vexa_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x_session
 give_up() {
   echo "click: not measured ($*)"
   exit 0
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || give_up "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-mkdir "$work/run"
-cp -R "$data"/. "$work/run/"
-(cd "$work/run" && SDL_VIDEODRIVER=x11 exec "$vexa" >"$work/vexa.log" 2>&1) &
-vexa_pid=$!
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --name '^VEXA$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || give_up "no window titled VEXA"
+start_xvfb 1920x1080x24 || give_up "Xvfb did not start"
+start_vexa "$vexa" "$data"
+find_vexa_window || give_up "no window titled VEXA"
 xdotool windowmove "$window" 0 0
 xdotool windowsize "$window" 1920 1080
 sleep 6  # the start-up messages and their pauses

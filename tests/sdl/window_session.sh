@@ -11,21 +11,13 @@
 set -uo pipefail
 vexa=$1 probe=$2 data=$3 out=$4
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool)"
-    exit 77
-  fi
-done
+. "$(dirname "$0")/../../scripts/x_session.sh"
+if tool=$(missing_x_tool); then
+  echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool)"
+  exit 77
+fi
 
-work=$(mktemp -d)
-xvfb_pid="" vexa_pid=""
-cleanup() {
-  [ -n "$vexa_pid" ] && kill "$vexa_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x_session
 fail() {
   echo "FAILED: $*"
   if [ -n "${window:-}" ]; then
@@ -36,26 +28,12 @@ fail() {
   exit 1
 }
 
-# A display number of its own, chosen by the server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-
-mkdir "$work/run"
-[ -z "$data" ] || cp -R "$data"/. "$work/run/"
-(cd "$work/run" && ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 exec "$vexa" >"$work/vexa.log" 2>&1) &
-vexa_pid=$!
-
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --name '^VEXA$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$vexa_pid" 2>/dev/null || fail "vexa ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled VEXA"
+start_xvfb 1024x768x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+start_vexa "$vexa" "$data" ASAN_OPTIONS=detect_leaks=0
+if ! find_vexa_window; then
+  kill -0 "$vexa_pid" 2>/dev/null && fail "no window titled VEXA"
+  fail "vexa ended before its window opened"
+fi
 
 # Under 1024 x 768 the window is the VGA screen at its own size.
 eval "$(xdotool getwindowgeometry --shell "$window")"
