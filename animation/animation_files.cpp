@@ -21,6 +21,7 @@
 #include "animation/questions.h"
 #include "files/frame_file.h"
 #include "files/scene_files.h"
+#include "ui/file_list.h"
 #include "ui/status_line.h"
 #include "views/shape_label.h"
 #include "views/workspace.h"
@@ -80,7 +81,7 @@ bool save_animation(views::Workspace& m) {
 
 bool load_animation(views::Workspace& m) {
   const std::string directory = m.paths[model::VXD_PATH];
-  const int choice = choose_listed_file(m, directory + "\\*.pad");
+  const int choice = ui::choose_listed_file(m, directory + "\\*.pad");
   if (choice < 0) return false;
   const std::string listed = m.choices.text(choice);
   if (files::write_frame(m, m.frames.current_frame) != 1) return false;

@@ -105,7 +105,7 @@ constexpr FileCommand VALUES = {"Load Value for shape {%i} From %i-To->%i", "*.v
 // The file chosen from the TXT directory's list; empty for none.
 std::string choose_parameter_file(views::Workspace& m, const char* pattern) {
   const std::string directory = m.paths[model::TXT_PATH];
-  const int choice = choose_listed_file(m, directory + "\\" + pattern);
+  const int choice = ui::choose_listed_file(m, directory + "\\" + pattern);
   if (choice < 0) return {};
   return directory + "\\" + ui::chosen_file_name(m.choices, choice);
 }

@@ -7,8 +7,6 @@
 
 #include <cctype>
 
-#include "ui/file_list.h"
-#include "ui/list_box.h"
 #include "ui/screen.h"
 #include "ui/status_line.h"
 
@@ -21,15 +19,6 @@ std::string ask_typed(ui::Screen& m, const std::string& prompt, int width, const
   std::string answer = start;
   ui::input_line(m, 28, column, width, 2, answer);
   return answer;
-}
-
-int choose_listed_file(ui::Screen& m, const std::string& pattern) {
-  const int count = ui::list_files(m.choices, pattern.c_str());
-  if (count == -1) {
-    ui::show_status_for(m, 1000, "%s No found", pattern.c_str());
-    return -1;
-  }
-  return ui::run_list_box(m, count, ui::LIST_PLAIN);
 }
 
 bool animation_name_ok(const std::string& name) {

@@ -18,11 +18,6 @@ bool ask_yes(ui::Screen& m, const char* question, int x);
 std::string ask_typed(ui::Screen& m, const std::string& prompt, int width, const std::string& start = "",
                       int column = 60);
 
-// The files matching `pattern` ("VXD\\*.pad") in the list box: the index
-// of the entry chosen in the choice list, or -1 for Escape and when none
-// matches (after "%s No found" with the pattern for 1000 ms).
-int choose_listed_file(ui::Screen& m, const std::string& pattern);
-
 // The four-character name of a batch of POV files or of a saved animation.
 // It becomes part of file names and of the lines of RUN.BAT and render.sh,
 // which a command interpreter runs, so it takes letters, digits, "_" and "-"

@@ -12,7 +12,6 @@
 #include "model/paths.h"
 #include "ui/command_codes.h"
 #include "ui/file_list.h"
-#include "ui/list_box.h"
 #include "ui/status_line.h"
 #include "views/view_commands.h"
 #include "views/workspace.h"
@@ -28,13 +27,7 @@ void save_with_prompt(views::Workspace& m, int code) {
 
 void load_scene_with_list(views::Workspace& m) {
   const std::string directory = m.paths[model::VXD_PATH];
-  const std::string pattern = directory + "\\*.vxd";
-  const int count = ui::list_files(m.choices, pattern.c_str());
-  if (count == -1) {
-    ui::show_status_for(m, 1000, "%s No found", pattern.c_str());
-    return;
-  }
-  const int choice = ui::run_list_box(m, count, ui::LIST_PLAIN);
+  const int choice = ui::choose_listed_file(m, directory + "\\*.vxd");
   if (choice < 0) return;
   const int result = load_scene(m, directory + "\\" + ui::chosen_file_name(m.choices, choice), LOAD_SCENE_SET);
   m.view.full_draw = true;

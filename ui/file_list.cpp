@@ -11,6 +11,9 @@
 #include <cstring>
 
 #include "platform/dosfs.h"
+#include "ui/list_box.h"
+#include "ui/screen.h"
+#include "ui/status_line.h"
 
 namespace ui {
 
@@ -29,6 +32,15 @@ std::string chosen_file_name(const ChoiceList& choices, int entry) {
   std::string name(choices.text(entry));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
+}
+
+int choose_listed_file(Screen& m, const std::string& pattern) {
+  const int count = list_files(m.choices, pattern.c_str());
+  if (count == -1) {
+    show_status_for(m, 1000, "%s No found", pattern.c_str());
+    return -1;
+  }
+  return run_list_box(m, count, LIST_PLAIN);
 }
 
 }  // namespace ui
