@@ -21,7 +21,6 @@
 // name with a blank comes back as it was saved, and each is cut to its field
 // (a group name to 8 characters, as the group-name file of a scene is read).
 #include <cfloat>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -299,22 +298,10 @@ void add_to_scene(views::Workspace& m, const GroupFile& file, int group) {
   for (const model::Shape& record : file.records) {
     const int slot = ++scene.shape_count;
     model::Shape& s = scene.shapes[static_cast<std::size_t>(slot)];
-    std::memcpy(s.name, record.name, sizeof s.name);
-    s.scale_x = record.scale_x, s.scale_y = record.scale_y, s.scale_z = record.scale_z;
-    s.rotation_x = record.rotation_x, s.rotation_y = record.rotation_y, s.rotation_z = record.rotation_z;
-    s.translation_x = record.translation_x, s.translation_y = record.translation_y;
-    s.translation_z = record.translation_z;
-    s.colour_red = record.colour_red, s.colour_green = record.colour_green, s.colour_blue = record.colour_blue;
-    s.colour_index = record.colour_index;
-    std::memcpy(s.texture_name, record.texture_name, sizeof s.texture_name);
-    s.texture_value = record.texture_value;
-    s.kind = record.kind;
-    s.orbital = record.orbital;
-    // Mended: the file carries no transparency and no hidden flag, and the
-    // slot may still hold those of a deleted shape; a loaded shape starts
-    // visible and opaque, as every new shape does.
-    s.hidden = 0;
-    s.alpha = 0.0f;
+    // Mended: the record holds only what the file carries, so the slot keeps
+    // nothing of a deleted shape; a loaded shape starts visible and opaque,
+    // as every new shape does.
+    s = record;
     if (s.kind != model::SHAPE_EXTRA) {
       s.name[4] = '\0';
       model::append_name_counter(scene, s.name);
@@ -322,7 +309,6 @@ void add_to_scene(views::Workspace& m, const GroupFile& file, int group) {
       // Its definition file is named after it, as when it came from its file.
       model::set_text(s.definition_name, s.name);
     }
-    s.bbox = record.bbox;
     s.group = static_cast<int16_t>(group);
     s.first_triangle = scene.triangle_count;
     for (unsigned t = record.first_triangle; t < record.end_triangle; ++t) {
