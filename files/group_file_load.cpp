@@ -50,13 +50,6 @@ constexpr int LIST_LINES = model::CSG_LIST_LENGTH / 10;
 constexpr float COORDINATE_LIMIT = 1.0e30f;
 constexpr const char* END_OF_RECORD = "***End***";
 
-bool known_kind(unsigned long kind) {
-  using namespace model;
-  return kind == SHAPE_SPHERE || (kind >= SHAPE_CUBE && kind <= SHAPE_BLOB_MINUS) || kind == SHAPE_EXTRA ||
-         kind == SHAPE_PROFILE || kind == SHAPE_GROUP_INSTANCE || kind == SHAPE_CAMERA || kind == SHAPE_LOOKAT ||
-         kind == SHAPE_LIGHT;
-}
-
 bool is_shape_entry(uint8_t b) { return b != 0 && b <= model::SHAPE_NUMBER_LIMIT; }
 
 // What the file holds, before the scene takes it.
@@ -243,7 +236,7 @@ bool Reader::read_record(GroupFile& file) {
     FieldScanner fields(line_);
     unsigned long kind = 0, orbital = 0;
     int got = 0;
-    if (fields.next_unsigned(kind) && known_kind(kind)) ++got;
+    if (fields.next_unsigned(kind) && model::is_shape_kind(kind)) ++got;
     if (got == 1 && fields.next_unsigned(orbital) && orbital <= 0xFFFF) ++got;
     if (got != 2 || !fields.at_end()) return bad_line(got, 2);
     s.kind = uint16_t(kind);

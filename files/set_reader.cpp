@@ -50,22 +50,6 @@ constexpr float VALUE_LIMIT = 1.0e30f;
 constexpr unsigned long FIELD_16_BITS = 0xFFFF;
 constexpr long LARGEST_COLOUR = 15;
 
-bool is_known_kind(unsigned long kind) {
-  switch (kind) {
-    case model::SHAPE_NONE:
-    case model::SHAPE_SPHERE:
-    case model::SHAPE_EXTRA:
-    case model::SHAPE_PROFILE:
-    case model::SHAPE_GROUP_INSTANCE:
-    case model::SHAPE_CAMERA:
-    case model::SHAPE_LOOKAT:
-    case model::SHAPE_LIGHT:
-      return true;
-    default:
-      return kind >= model::SHAPE_CUBE && kind <= model::SHAPE_BLOB_MINUS;
-  }
-}
-
 bool is_marker(int byte) { return byte >= model::CSG_DIFFERENCE && byte <= model::END_GROUP_MARKER; }
 
 bool read_int16(RecordFields& fields, int16_t& value) {
@@ -228,7 +212,8 @@ bool SetReader::read_record(platform::LineReader& lines, int slot) {
   unsigned long kind_read = 0;
   uint16_t orbital = 0;
   if (!(kind.count(kind_read, FIELD_16_BITS) && read_uint16(kind, orbital))) return bad("bad number");
-  if (!is_known_kind(kind_read)) return bad(platform::format("unknown kind %lu", kind_read));
+  if (kind_read != model::SHAPE_NONE && !model::is_shape_kind(kind_read))
+    return bad(platform::format("unknown kind %lu", kind_read));
   s.kind = static_cast<uint16_t>(kind_read);
   s.orbital = static_cast<int16_t>(orbital);
 

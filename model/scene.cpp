@@ -9,6 +9,21 @@
 
 namespace model {
 
+bool is_shape_kind(unsigned long kind) {
+  switch (kind) {
+    case SHAPE_SPHERE:
+    case SHAPE_EXTRA:
+    case SHAPE_PROFILE:
+    case SHAPE_GROUP_INSTANCE:
+    case SHAPE_CAMERA:
+    case SHAPE_LOOKAT:
+    case SHAPE_LIGHT:
+      return true;
+    default:
+      return kind >= SHAPE_CUBE && kind <= SHAPE_BLOB_MINUS;
+  }
+}
+
 Triangle& triangle_at(TriangleStore& store, unsigned t) {
   return store.blocks[t / TRIANGLES_PER_BLOCK][t % TRIANGLES_PER_BLOCK];
 }

@@ -62,6 +62,9 @@ enum ShapeKind : uint16_t {
   SHAPE_LIGHT = 102,
 };
 
+// A kind a shape can be made as, the kinds above but SHAPE_NONE.
+bool is_shape_kind(unsigned long kind);
+
 constexpr int16_t ORBITAL = 128;
 
 // Three vertices in the shape's local coordinates: x0 y0 z0 x1 y1 z1 x2 y2 z2.
