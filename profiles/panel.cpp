@@ -88,25 +88,10 @@ struct Panel {
   PanelValues& values;
   int dot_count;
 
-  void print_int(int row, int column, int value) {
-    ui::PointerHidden hidden(m.mouse);
-    m.vga.set_text_position(row, column);
-    m.vga.out_textf("%i", value);
-  }
-  void print_float(int row, int column, float value) {
-    ui::PointerHidden hidden(m.mouse);
-    m.vga.set_text_position(row, column);
-    m.vga.out_textf("%.2f", static_cast<double>(value));
-  }
-  void print_text(int row, int column, const char* text) {
-    ui::PointerHidden hidden(m.mouse);
-    m.vga.set_text_position(row, column);
-    m.vga.out_text(text);
-  }
-  void show(const IntField& f) { print_int(f.row, f.column, values.*f.value); }
+  void show(const IntField& f) { ui::print_at(m, f.row, f.column, "%i", values.*f.value); }
   void show_axis(bool scale, int axis) {
     const model::Point3& p = scale ? values.scale_end : values.trans_end;
-    print_float(scale ? SCALE_ROW : TRANS_ROW, AXIS_COLUMNS[axis], p.*AXES[axis]);
+    ui::print_at(m, scale ? SCALE_ROW : TRANS_ROW, AXIS_COLUMNS[axis], "%.2f", static_cast<double>(p.*AXES[axis]));
   }
 
   void draw() {
@@ -117,11 +102,11 @@ struct Panel {
       m.vga.set_colour(PANEL_FRAME);
       m.vga.rectangle(platform::Fill::Border, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
     }
-    print_text(21, 10, "Rot      ");
-    print_text(22, 10, "Rot  step");
-    print_text(SCALE_ROW, 10, "Scale end");
-    print_text(TRANS_ROW, 10, "Trans end");
-    print_text(NAME_ROW, NAME_COLUMN, "Spli");
+    ui::print_at(m, 21, 10, "Rot      ");
+    ui::print_at(m, 22, 10, "Rot  step");
+    ui::print_at(m, SCALE_ROW, 10, "Scale end");
+    ui::print_at(m, TRANS_ROW, 10, "Trans end");
+    ui::print_at(m, NAME_ROW, NAME_COLUMN, "Spli");
     for (const IntField* f : {&START_FIELD, &END_FIELD, &STEP_FIELD}) show(*f);
     for (int axis = 0; axis < 3; ++axis) show_axis(true, axis), show_axis(false, axis);
     ui::show_panel_buttons(m, BUTTONS);
@@ -179,7 +164,7 @@ struct Panel {
     if (answer == "No") answer = name;
     if (scene.shape_count + 1 < model::SHAPE_TABLE_SIZE) {
       model::set_text(scene.shapes[scene.shape_count + 1u].name, answer.c_str());
-      print_text(NAME_ROW, NAME_COLUMN, scene.shapes[scene.shape_count + 1u].name);
+      ui::print_at(m, NAME_ROW, NAME_COLUMN, "%s", scene.shapes[scene.shape_count + 1u].name);
     }
   }
 

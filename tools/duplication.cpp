@@ -13,8 +13,6 @@
 #include "tools/duplication.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -65,18 +63,6 @@ constexpr ui::PanelButton BUTTONS[] = {
     {89, 247, 400, 307, 415, 4, "Quit"}, {90, 292, 384, 322, 399, 2, "Nb"},
 };
 
-void print_at(Workspace& m, int row, int column, const char* format, ...) __attribute__((format(printf, 4, 5)));
-void print_at(Workspace& m, int row, int column, const char* format, ...) {
-  char text[64];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  ui::PointerHidden hidden(m.mouse);
-  m.vga.set_text_position(row, column);
-  m.vga.out_text(text);
-}
-
 struct Panel {
   Workspace& m;
   ToolState& tools;
@@ -84,15 +70,15 @@ struct Panel {
   // The counts when the panel was last opened: a preview goes back to them.
   uint16_t saved_shapes = 0, saved_triangles = 0;
 
-  void show_orbital() { print_at(m, LAST_ROW, ORBITAL_COLUMN, "%s", tools.duplication_orbital ? "Yes" : "No "); }
+  void show_orbital() { ui::print_at(m, LAST_ROW, ORBITAL_COLUMN, "%s", tools.duplication_orbital ? "Yes" : "No "); }
 
   void show_values() {
     for (std::size_t a = 0; a < 3; ++a) {
-      print_at(m, SCALE_ROW, COLUMNS[a], "%.2f", static_cast<double>(values.scale[a]));
-      print_at(m, ROTATION_ROW, COLUMNS[a], "%i", values.rotation[a]);
-      print_at(m, TRANSLATION_ROW, COLUMNS[a], "%.2f", static_cast<double>(values.translation[a]));
+      ui::print_at(m, SCALE_ROW, COLUMNS[a], "%.2f", static_cast<double>(values.scale[a]));
+      ui::print_at(m, ROTATION_ROW, COLUMNS[a], "%i", values.rotation[a]);
+      ui::print_at(m, TRANSLATION_ROW, COLUMNS[a], "%.2f", static_cast<double>(values.translation[a]));
     }
-    print_at(m, LAST_ROW, COUNT_COLUMN, "%i", values.count);
+    ui::print_at(m, LAST_ROW, COUNT_COLUMN, "%i", values.count);
     show_orbital();
   }
 
@@ -107,10 +93,10 @@ struct Panel {
       m.vga.set_colour(14);
       m.vga.rectangle(platform::Fill::Border, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
     }
-    print_at(m, SCALE_ROW, 10, "Scale inc");
-    print_at(m, ROTATION_ROW, 10, "Rot   inc");
-    print_at(m, TRANSLATION_ROW, 10, "Trans inc");
-    print_at(m, LAST_ROW, 10, "Rot orbital");
+    ui::print_at(m, SCALE_ROW, 10, "Scale inc");
+    ui::print_at(m, ROTATION_ROW, 10, "Rot   inc");
+    ui::print_at(m, TRANSLATION_ROW, 10, "Trans inc");
+    ui::print_at(m, LAST_ROW, 10, "Rot orbital");
     show_values();
     ui::show_panel_buttons(m, BUTTONS);
     m.mouse.show();
@@ -132,13 +118,13 @@ struct Panel {
     const std::string answer = ask(row, column, FLOAT_WIDTH, 2);
     const float typed = answer == "No" ? 0.0f : ui::leading_float(answer.c_str());
     if (finite_or_refused(m, typed)) value = typed;
-    print_at(m, row, column, "%.2f", static_cast<double>(value));
+    ui::print_at(m, row, column, "%.2f", static_cast<double>(value));
   }
 
   void type_integer(int row, int column, int colour, int16_t no_value, int16_t& value) {
     const std::string answer = ask(row, column, INTEGER_WIDTH, colour);
     value = answer == "No" ? no_value : typed_int16(answer.c_str());
-    print_at(m, row, column, "%i", value);
+    ui::print_at(m, row, column, "%i", value);
   }
 
   // The action of one button; true for the three that end the loop.

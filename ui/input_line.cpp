@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "ui/pointer_guard.h"
 #include "ui/screen.h"
 #include "ui/status_line.h"
 
@@ -20,12 +19,6 @@ constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_ENTER = 13;
 constexpr int KEY_BACKSPACE = 8;
 
-void print_at(Screen& m, int row, int column, const std::string& text) {
-  PointerHidden hidden(m.mouse);
-  m.vga.set_text_position(row, column);
-  m.vga.out_text(text);
-}
-
 }  // namespace
 
 void input_line(Screen& m, int row, int column, int width, int colour, std::string& buffer) {
@@ -33,7 +26,7 @@ void input_line(Screen& m, int row, int column, int width, int colour, std::stri
   // current text colour, as the program drew it.
   m.vga.set_colour(colour);
   for (int c = column; c <= column + width; ++c) print_at(m, row, c, " ");
-  print_at(m, row, column, buffer);
+  print_at(m, row, column, "%s", buffer.c_str());
 
   // Deliberate: a field of width w takes w + 1 characters, as it always did;
   // the callers' buffers were sized for it.
@@ -61,7 +54,7 @@ void input_line(Screen& m, int row, int column, int width, int colour, std::stri
     }
     if (buffer.size() >= capacity || key == ' ') continue;
     if (key != 0) buffer.push_back(static_cast<char>(key));
-    print_at(m, row, column, buffer);
+    print_at(m, row, column, "%s", buffer.c_str());
   }
 }
 

@@ -47,6 +47,16 @@ void show_status_for(Screen& m, int ms, const char* format, ...) {
   delay_ms(m, ms);
 }
 
+void print_at(Screen& m, int row, int column, const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  const std::string text = platform::vformat(format, args);
+  va_end(args);
+  PointerHidden hidden(m.mouse);
+  m.vga.set_text_position(row, column);
+  m.vga.out_text(text);
+}
+
 void show_not_available(Screen& m, int code) {
   // The other refusals of the main screen stay on the line for 500 ms; so does this one.
   show_status_for(m, 500, "Object %i no available at this time", code);

@@ -18,6 +18,9 @@ void clear_status_line(Screen& m);
 void show_status(Screen& m, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // show_status, then a pause of `ms` milliseconds.
 void show_status_for(Screen& m, int ms, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// The formatted text at text row `row`, column `column`, the pointer hidden
+// while it is drawn: the fields of the panels.
+void print_at(Screen& m, int row, int column, const char* format, ...) __attribute__((format(printf, 4, 5)));
 // The answer of a button whose command is not part of the modeller yet:
 // "Object %i no available at this time" with its code, for 500 ms.
 void show_not_available(Screen& m, int code);
