@@ -20,7 +20,6 @@
 #include "ui/buttons.h"
 #include "ui/mouse_poll.h"
 #include "ui/panel_buttons.h"
-#include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/workspace.h"
 
@@ -29,7 +28,7 @@ namespace profiles {
 namespace {
 
 constexpr int FIELD_COLOUR = 2;
-constexpr int PANEL_FILL = 1, PANEL_FRAME = 14;
+constexpr int PANEL_FILL = 1;
 constexpr int FIRST_BUTTON = 77, LAST_BUTTON = 89;
 constexpr int LAST_PRESSED_BUTTON = 86;
 
@@ -95,13 +94,7 @@ struct Panel {
   }
 
   void draw() {
-    {
-      ui::PointerHidden hidden(m.mouse);
-      m.vga.set_colour(PANEL_FILL);
-      m.vga.rectangle(platform::Fill::Interior, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
-      m.vga.set_colour(PANEL_FRAME);
-      m.vga.rectangle(platform::Fill::Border, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
-    }
+    ui::draw_panel(m, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2, PANEL_FILL);
     ui::print_at(m, 21, 10, "Rot      ");
     ui::print_at(m, 22, 10, "Rot  step");
     ui::print_at(m, SCALE_ROW, 10, "Scale end");

@@ -24,7 +24,6 @@
 #include "ui/mouse_poll.h"
 #include "ui/panel_buttons.h"
 #include "ui/pictures.h"
-#include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/draw.h"
 #include "views/shape_label.h"
@@ -86,13 +85,7 @@ struct Panel {
     ui::save_screen_rectangle(m, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
     saved_shapes = m.scene.shape_count;
     saved_triangles = m.scene.triangle_count;
-    {
-      ui::PointerHidden hidden(m.mouse);
-      m.vga.set_colour(5);
-      m.vga.rectangle(platform::Fill::Interior, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
-      m.vga.set_colour(14);
-      m.vga.rectangle(platform::Fill::Border, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2);
-    }
+    ui::draw_panel(m, PANEL_X1, PANEL_Y1, PANEL_X2, PANEL_Y2, 5);
     ui::print_at(m, SCALE_ROW, 10, "Scale inc");
     ui::print_at(m, ROTATION_ROW, 10, "Rot   inc");
     ui::print_at(m, TRANSLATION_ROW, 10, "Trans inc");

@@ -11,7 +11,6 @@
 #include "ui/buttons.h"
 #include "ui/mouse_poll.h"
 #include "ui/panel_buttons.h"
-#include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/draw.h"
 #include "views/workspace.h"
@@ -89,13 +88,7 @@ void centre_on_reference(views::Workspace& m) {
 
 void align_with_reference(views::Workspace& m, int button) {
   if (!reference_ready(m)) return;
-  {
-    ui::PointerHidden hidden(m.mouse);
-    m.vga.set_colour(15);
-    m.vga.rectangle(platform::Fill::Interior, 67, 336, 207, 416);
-    m.vga.set_colour(14);
-    m.vga.rectangle(platform::Fill::Border, 67, 336, 207, 416);
-  }
+  ui::draw_panel(m, 67, 336, 207, 416, 15);
   ui::show_panel_buttons(m, AXES);
   for (int slot : {OK, CANCEL}) {
     m.icons[slot].state = ui::BUTTON_ACTIVE;

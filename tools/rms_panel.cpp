@@ -11,6 +11,7 @@
 #include "tools/value_rules.h"
 #include "ui/buttons.h"
 #include "ui/mouse_poll.h"
+#include "ui/panel_buttons.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
 #include "views/draw.h"
@@ -222,13 +223,7 @@ struct Panel {
 
 void run_rms_panel(Workspace& m, ToolState& tools) {
   Panel panel{m, tools, {}, {}};
-  {
-    ui::PointerHidden hidden(m.mouse);
-    m.vga.set_colour(5);
-    m.vga.rectangle(platform::Fill::Interior, 67, 336, 207, 416);
-    m.vga.set_colour(14);
-    m.vga.rectangle(platform::Fill::Border, 67, 336, 207, 416);
-  }
+  ui::draw_panel(m, 67, 336, 207, 416, 5);
   views::toggle_marker(m);
   panel.load_active_shape();
   panel.set_buttons(ui::BUTTON_ACTIVE);

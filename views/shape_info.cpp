@@ -4,6 +4,7 @@
 
 #include "model/extent.h"
 #include "model/scene.h"
+#include "ui/panel_buttons.h"
 #include "ui/pictures.h"
 #include "ui/pointer_guard.h"
 #include "ui/status_line.h"
@@ -21,10 +22,7 @@ void show_shape_info(Workspace& m) {
   {
     ui::PointerHidden hidden(m.mouse);
     saved = ui::save_screen_rectangle(m, 68, 265, 400, 434);
-    m.vga.set_colour(0);
-    m.vga.rectangle(platform::Fill::Interior, 68, 265, 400, 424);
-    m.vga.set_colour(14);
-    m.vga.rectangle(platform::Fill::Border, 68, 265, 400, 424);
+    ui::draw_panel(m, 68, 265, 400, 424, 0);
   }
   model::ShapeExtent extent = model::measure_shape_extent(m, scene, slot);
   int used = shape.end_triangle - shape.first_triangle + (shape.first_triangle == 0 ? 1 : 0);
