@@ -287,15 +287,22 @@ TEST_F(Draw, FarAwayAndBrokenCoordinatesDrawWithoutHarm) {
   model::Shape& s = m->scene.shapes[a];
   const float values[] = {1e30f, -1e30f, 1e12f, std::numeric_limits<float>::infinity(),
                           std::numeric_limits<float>::quiet_NaN()};
+  // The shape's colour around the view window, which no line may reach.
+  auto around_the_view = [&] {
+    return count_colour(9, 0, 0, 639, Y1 - 1) + count_colour(9, 0, Y2 + 1, 639, 479) +
+           count_colour(9, 0, Y1, X1 - 1, Y2) + count_colour(9, X2 + 1, Y1, 639, Y2);
+  };
+  const int before = around_the_view();
   m->view.full_draw = true;
   for (float v : values) {
+    SCOPED_TRACE(v);
     s.scale_x = s.scale_y = s.scale_z = v;
     views::draw_scene(*m, area(), nullptr);
     views::draw_shape(*m, area(), a);
     views::toggle_selection_marker(*m, area(), a);
     views::toggle_selection_marker(*m, area(), a);
+    EXPECT_EQ(around_the_view(), before);
   }
-  SUCCEED();
 }
 
 }  // namespace
