@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/support/modeller_test.h"
@@ -148,8 +149,12 @@ TEST_F(Groups, AListWithoutItsZeroByteStaysInItsBytes) {
   EXPECT_EQ(list[148], 215);
   EXPECT_EQ(list[149], 0);
   EXPECT_EQ(model::append_to_group(*m, m->scene, G, 9), -1);
+  // Every other copy goes (the one that moves into a removed one's place
+  // stays), and the list still ends with its marker and its 0 byte.
   model::remove_shape_from_groups(m->scene, 7);
-  SUCCEED();
+  EXPECT_EQ(std::count(list.begin(), list.end(), 7), 74);
+  EXPECT_EQ(list[74], 215);
+  EXPECT_EQ(list[75], 0);
 }
 
 }  // namespace
