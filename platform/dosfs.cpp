@@ -131,6 +131,17 @@ File open_file(std::string_view dos_name, const char* mode) {
 
 File open_memory_text(std::string_view bytes) { return File(open_dos_text_memory(bytes)); }
 
+bool read_whole_file(std::string_view dos_name, std::size_t most_bytes, std::string& bytes) {
+  const File file = open_file(dos_name, "rb");
+  if (!file) return false;
+  char chunk[65536];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+    bytes.append(chunk, got);
+    if (bytes.size() > most_bytes) return false;
+  }
+  return std::ferror(file.get()) == 0;
+}
+
 bool make_directory(std::string_view dos_name) {
   const std::string path = host_path(dos_name);
   return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;

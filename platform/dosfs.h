@@ -35,6 +35,10 @@ File open_file(std::string_view dos_name, const char* mode);
 // readers under test and fuzzing.
 File open_memory_text(std::string_view bytes);
 
+// The whole of a file, opened as "rb"; false when it cannot be opened or
+// read, or holds more than `most_bytes`.
+bool read_whole_file(std::string_view dos_name, std::size_t most_bytes, std::string& bytes);
+
 bool make_directory(std::string_view dos_name);
 bool remove_file(std::string_view dos_name);
 

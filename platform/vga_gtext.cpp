@@ -6,7 +6,7 @@
 // of the first glyph, clipped like every other drawing.
 #include <algorithm>
 #include <climits>
-#include <vector>
+#include <string>
 
 #include "platform/dosfs.h"
 #include "platform/vga.h"
@@ -21,17 +21,9 @@ constexpr std::size_t MAX_FONT_FILE = 1 << 20;
 }  // namespace
 
 bool Vga::register_fonts(std::string_view dos_path) {
-  const File file = open_file(dos_path, "rb");
-  if (!file) return false;
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-    if (bytes.size() > MAX_FONT_FILE) return false;
-  }
-  if (std::ferror(file.get())) return false;
-  auto fonts = parse_font_file(bytes);
+  std::string bytes;
+  if (!read_whole_file(dos_path, MAX_FONT_FILE, bytes)) return false;
+  auto fonts = parse_font_file({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   if (!fonts) return false;
   fonts_.insert(fonts_.end(), fonts->begin(), fonts->end());
   return true;

@@ -11,7 +11,6 @@
 // not what the user means to see, and is not rendered.
 #include "render/render_preview.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/dosfs.h"
@@ -60,17 +59,6 @@ class CountingReport final : public pov::Report {
   int waits_ = 0;
 };
 
-bool read_whole(const std::string& dos_name, std::string& bytes) {
-  platform::File file = platform::open_file(dos_name, "rb");
-  if (!file) return false;
-  char chunk[65536];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
-    bytes.append(chunk, got);
-    if (bytes.size() > MOST_INCLUDE_BYTES) return false;
-  }
-  return std::ferror(file.get()) == 0;
-}
-
 // POV-Ray finds an include beside the scene. The user's own textures are
 // declared in "user.inc", kept where the user's POV files are rendered (the
 // POV path) or beside the modeller: a copy of it goes beside the preview's
@@ -78,7 +66,7 @@ bool read_whole(const std::string& dos_name, std::string& bytes) {
 void copy_user_include(const views::Workspace& m, const std::string& folder) {
   for (const std::string& name : {std::string(m.paths[model::POV_PATH]) + "\\user.inc", std::string("user.inc")}) {
     std::string bytes;
-    if (!read_whole(name, bytes)) continue;
+    if (!platform::read_whole_file(name, MOST_INCLUDE_BYTES, bytes)) continue;
     platform::save_file(folder + "/user.inc", bytes, platform::SaveMode::Binary);
     return;
   }
