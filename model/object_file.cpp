@@ -124,12 +124,8 @@ bool load_object_file(ui::Screen& m, Scene& scene, const char* path) {
   shape.colour_index = next_colour_index(scene, m.icons.background_colour());
   shape.kind = SHAPE_NONE;
   shape.end_triangle = scene.triangle_count;
-  // Mended: a slot freed by a deletion still holds the last shape's values;
-  // a new shape starts visible, opaque and in normal placement instead of
-  // hidden or orbital because of them.
-  shape.hidden = 0;
-  shape.alpha = 0.0f;
-  shape.orbital = 0;
+  // Mended: not hidden or orbital because of a deleted shape's values.
+  clear_left_over_fields(shape);
 
   auto& box = shape.bbox;
   const Point3 c = centre_mesh(scene, slot);
@@ -162,6 +158,12 @@ void append_name_counter(Scene& scene, char (&name)[SHAPE_NAME_SIZE]) {
   const std::size_t used = std::strlen(name);
   std::snprintf(name + used, sizeof name - used, "%d", scene.name_counter);
   ++scene.name_counter;
+}
+
+void clear_left_over_fields(Shape& shape) {
+  shape.hidden = 0;
+  shape.alpha = 0.0f;
+  shape.orbital = 0;
 }
 
 void set_new_shape_defaults(ui::Screen& m, Scene& scene) {

@@ -28,6 +28,11 @@ bool load_object_file(ui::Screen& m, Scene& scene, const char* path);
 // middle. A slot without triangles is left alone (0, 0, 0).
 Point3 centre_mesh(Scene& scene, int slot);
 
+// The fields a new shape must not take over from its slot, which still holds
+// the values of the shape that was last when a deletion freed it: the new
+// shape starts visible, opaque and in normal placement.
+void clear_left_over_fields(Shape& shape);
+
 // Colours, transform and texture of a new catalogue shape (the active one).
 void set_new_shape_defaults(ui::Screen& m, Scene& scene);
 // Files the active shape in its group (the master group for the kinds above

@@ -53,10 +53,7 @@ bool NewMesh::start(Generation generation) {
   scene.active_shape = static_cast<uint16_t>(slot_);
   scene.shape_defined = true;
   model::Shape& shape = scene.shapes[static_cast<std::size_t>(slot_)];
-  // A slot freed by a deletion still holds the last shape's values: the new
-  // mesh must not start hidden or transparent.
-  shape.hidden = 0;
-  shape.alpha = 0.0f;
+  model::clear_left_over_fields(shape);
   shape.colour_index = model::next_colour_index(scene, m_.icons.background_colour());
   if (generation == Generation::EXTRUSION)
     shape.group = scene.current_group;

@@ -127,7 +127,8 @@ int delete_shape(views::Workspace& m, uint16_t slot, bool without_question) {
   close_slot_gap(scene, slot, removed, gone_end);
 
   // Deliberate: the vacated last slot keeps the values of the shape that was
-  // last; the copies start from cleared fields instead (tools/shape_copy.h).
+  // last; a new shape starts from cleared fields instead
+  // (model::clear_left_over_fields).
   --scene.shape_count;
   m.frames.recorded_shape_count = scene.shape_count;
   scene.active_shape = slot > scene.shape_count ? scene.shape_count : slot;

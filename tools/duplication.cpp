@@ -8,7 +8,7 @@
 // next redraw) and a full triangle store that ends the command. Mended: a
 // typed N below 1 makes no copy (its unsigned reading filled the table); an
 // axis on which the source has no extent keeps the scale, with a message, as
-// the R-M-S panel does; copies start from cleared fields (tools/shape_copy.h);
+// the R-M-S panel does; copies start from cleared fields (model::clear_left_over_fields);
 // numbers that are no numbers are refused.
 #include "tools/duplication.h"
 
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "model/extent.h"
+#include "model/object_file.h"
 #include "tools/shape_copy.h"
 #include "tools/tool_state.h"
 #include "tools/value_rules.h"
@@ -186,7 +187,7 @@ struct Panel {
     const int c = ++scene.shape_count;
     model::Shape& copy = scene.shapes[static_cast<std::size_t>(c)];
     const model::Shape& o = scene.shapes[static_cast<std::size_t>(source)];
-    clear_copy_fields(copy);
+    model::clear_left_over_fields(copy);
     copy_source_fields(copy, o);
     copy.colour_index = model::next_colour_index(scene, m.icons.background_colour());
     if (keep) {

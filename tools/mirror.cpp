@@ -4,10 +4,13 @@
 // the four buttons and their places, the rotations reduced modulo 360 before
 // 360 minus them is taken (so 0 becomes 360), and a copy abandoned whole when
 // the store cannot take its triangles. The copy's name, filing and triangles
-// are the shared copy's (tools/shape_copy.h), which also starts it from
-// cleared fields.
+// are the shared copy's (tools/shape_copy.h). Mended: the copy starts from
+// cleared fields (model::clear_left_over_fields), so a slot freed by a
+// deletion does not hand on a hidden flag, a transparency or an orbital
+// placement.
 #include "tools/mirror.h"
 
+#include "model/object_file.h"
 #include "tools/shape_copy.h"
 #include "ui/buttons.h"
 #include "ui/mouse_poll.h"
@@ -106,7 +109,7 @@ void run_mirror_duplication(views::Workspace& m) {
     ui::hide_panel_buttons(m, BUTTONS);
     return;
   }
-  clear_copy_fields(copy);
+  model::clear_left_over_fields(copy);
   mirror_placement(copy, source, axis);
   copy_shared_values(scene, copy, source);
   file_copy(m, scene, c);

@@ -4,10 +4,8 @@
 // (an extra shape keeps its name), the copy added at the end of its group's
 // list with the messages of a list that cannot take it, and the triangles
 // appended one by one, the last index of the store never used. Mended: the
-// fields a copy does not set are cleared first, so a slot freed by a deletion
-// does not hand on a hidden flag, a transparency or an orbital placement;
-// the fast drawing goes off before a copied triangle lands in the cache half
-// of the store, as it does for loaded triangles.
+// fast drawing goes off before a copied triangle lands in the cache half of
+// the store, as it does for loaded triangles.
 #include "tools/shape_copy.h"
 
 #include <cstring>
@@ -19,12 +17,6 @@
 #include "ui/status_line.h"
 
 namespace tools {
-
-void clear_copy_fields(model::Shape& copy) {
-  copy.hidden = 0;
-  copy.alpha = 0.0f;
-  copy.orbital = 0;
-}
 
 void copy_source_fields(model::Shape& copy, const model::Shape& source) {
   copy.kind = source.kind;

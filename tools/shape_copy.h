@@ -1,6 +1,6 @@
 // What duplication and mirror duplication share when they make a copy of a
-// shape in the slot after the last one: a clean start, the name, the filing in
-// the group and the triangles appended to the store.
+// shape in the slot after the last one: the fields taken as they are, the
+// name, the filing in the group and the triangles appended to the store.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,6 @@ namespace tools {
 
 // "Maximum number of object = %i" always shows 195.
 constexpr int MAX_SHAPES_SHOWN = 195;
-
-// The fields neither copy sets itself: a slot freed by a deletion still holds
-// the values of the shape that was last, and must not hand them on.
-void clear_copy_fields(model::Shape& copy);
 
 // The fields both copies take from the source as they are: the kind, the
 // colour's red, green and blue, the texture and the bounding box.
