@@ -108,13 +108,11 @@ converter() {
 # on_display COMMAND...: runs the command with DISPLAY set to a virtual
 # display of 1920 x 1080 of its own.
 on_display() {
-  work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 "$@" || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  (
+    . "$repo/scripts/x_session.sh"
+    begin_x_session
+    start_xvfb 1920x1080x24 && SDL_VIDEODRIVER=x11 "$@"
+  ) || true
 }
 
 window() {

@@ -1,6 +1,7 @@
-# vexa in a real window on a virtual X display, for the scripts that drive
-# it (tests/sdl/window_session.sh, bench/window_click.sh). Sourced; each
-# function answers with its status and the caller says what went wrong.
+# A virtual X display and vexa in a real window on it, for the scripts that
+# drive it (tests/sdl/window_session.sh, bench/window_click.sh, bench/run.sh).
+# Sourced, by sh or bash; each function answers with its status and the
+# caller says what went wrong.
 
 # Prints the first of Xvfb and xdotool that is not installed; status 1 when
 # both are.
