@@ -81,6 +81,11 @@ OPTIONS="+MV1.0 +FN +W$WIDTH +H$HEIGHT +Q$QUALITY ${ANTIALIAS:++A$ANTIALIAS} -D 
 EACH="povray $OPTIONS +I{}.pov +O{}.png >{}.log 2>&1"
 
 for frame in $(frames); do rm -f "./$frame.png"; done
+# GNU parallel runs each command in $SHELL, on the hosts too, and there runs
+# nothing at all when it is unset (as under cron or env -i): the commands here
+# are sh.
+PARALLEL_SHELL=${PARALLEL_SHELL:-/bin/sh}
+export PARALLEL_SHELL
 if command -v parallel >/dev/null 2>&1; then
   if [ -z "$HOSTS" ]; then
     frames | parallel --will-cite "$EACH"

@@ -151,7 +151,8 @@ TEST_F(RenderScript, HostsWithPovRayRenderAFolderWithBlanksWhereThisMachineHasNo
                             std::getenv("PATH") + "' exec bash -c \"$*\"\n");
   write_file("my work/far hosts", "3/renderer\n");  // three at a time: no probe of its cores
   const std::string here = "PATH='" + tools_without("povray|ffmpeg") + "' ";
-  ASSERT_EQ(shell("chmod +x ssh/ssh && PARALLEL_SSH=\"$PWD/ssh/ssh\" " + here + SMALL +
+  // Without SHELL (as under cron) the hosts must still render.
+  ASSERT_EQ(shell("chmod +x ssh/ssh && unset SHELL && PARALLEL_SSH=\"$PWD/ssh/ssh\" " + here + SMALL +
                   "'my work/render.sh' 'my work/far hosts'"),
             0)
       << output;
