@@ -15,6 +15,14 @@
 // Mended: an orbital mesh written inline is translated, then rotated, like
 // every other orbital shape and like its side-file record (the old text
 // turned it about its own origin whatever its orbital status).
+//
+// Mended: the converter reads the name and the texture name of a record as
+// one blank-free field each, but a name may hold blanks (typed, or read from
+// a scene or group file); every blank is written as "_", and an empty name
+// as "_" alone, so the record's numbers stay in their places.
+#include <cctype>
+#include <string>
+
 #include "model/transform.h"
 #include "model/triangle_range.h"
 #include "pov/body_parts.h"
@@ -55,6 +63,14 @@ model::Point3 to_world(const model::Shape& s, float x, float y, float z) {
   return p;
 }
 
+// One field of the record's header: no white space in it, never empty.
+std::string header_field(const char* text) {
+  std::string field(text);
+  for (char& c : field)
+    if (std::isspace(static_cast<unsigned char>(c))) c = '_';
+  return field.empty() ? "_" : field;
+}
+
 }  // namespace
 
 int append_side_record(Writer& m, int shape, const std::string& side_file) {
@@ -63,8 +79,8 @@ int append_side_record(Writer& m, int shape, const std::string& side_file) {
   const model::TriangleRange range = model::triangle_range(m.scene, s);
   const ShapeExtent& e = m.pov.extent;
   PovText& f = m.pov.side_records;
-  f.add("%s %s %f %f %f %i  %f %f %f\n", s.name, s.texture_name, e.hx, e.hy, e.hz, static_cast<int>(range.count()),
-        s.colour_red, s.colour_green, s.colour_blue);
+  f.add("%s %s %f %f %f %i  %f %f %f\n", header_field(s.name).c_str(), header_field(s.texture_name).c_str(), e.hx, e.hy,
+        e.hz, static_cast<int>(range.count()), s.colour_red, s.colour_green, s.colour_blue);
   for (unsigned t = range.first; t < range.end; ++t) {
     const auto& v = model::triangle_at(m.scene.store, t).v;
     const model::Point3 a = to_world(s, v[0], v[1], v[2]);

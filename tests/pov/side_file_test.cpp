@@ -101,6 +101,27 @@ TEST_F(SideFileTest, MeshOfZeroTrianglesStillHasItsHeader) {
   EXPECT_EQ(record(s), "$Empty No 0.000000 0.000000 0.000000 0  1.000000 1.000000 1.000000\n");
 }
 
+TEST_F(SideFileTest, NamesWithBlanksStayOneFieldEach) {
+  // The converter reads the header as "%s %s %f ...": a name of two words
+  // (kept so by the scene and group files) would shift every number.
+  struct Case {
+    const char *name, *texture, *header;
+  } cases[] = {
+      {"My mesh", "No", "My_mesh No "},
+      {"$Arch\tleft", "Red Marble", "$Arch_left Red_Marble "},
+      {"", "No", "_ No "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    m->scene.shape_count = 0, m->scene.triangle_count = 0;
+    const int s = mesh(c.name);
+    model::set_text(shape(s).texture_name, c.texture);
+    const std::string header = lines(record(s))[0];
+    EXPECT_EQ(header.substr(0, std::string(c.header).size()), c.header);
+    EXPECT_EQ(numbers(header.substr(std::string(c.header).size())).size(), 7u);
+  }
+}
+
 TEST_F(SideFileTest, RunWhoseSideFileLacksAMeshIsAnError) {
   add_viewpoint();
   set_list(1, {mesh("Tria0")});
