@@ -259,6 +259,8 @@ TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
     const char* name;
     std::string header, triangles;
     std::string names = {};
+    std::string lists = {};
+    float box_z_max = 1;
   } CASES[] = {
       {"as written", "VEXAV00.51   1 50.000000 0.000000 0.000000 0.000000 3 2\n1\n" + record, triangles},
       {"no padding, no triangle count", "VEXAV00.51 1 50 0 0 0 3\n1\n" + record, triangles},
@@ -276,13 +278,27 @@ TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
            }(),
        "-1 -1 -1 1 1 1 -1 1 1\r\n0 0 0 1 0 0 0 1 0\r\nEnd of file\r\n"},
       {"group names in every form", "VEXAV00.51 1 50 0 0 0 3 2\n1\n" + record, triangles, odd_names},
+      // A box far off is a line longer than the old 128-character buffer;
+      // the bytes after a list's 0 carry nothing.
+      {"a long box line, bytes after the lists' ends",
+       "VEXAV00.51 1 50 0 0 0 3 2\n1\n" + record.substr(0, record.rfind('\n', record.size() - 2) + 1) +
+           "-10000000000001.000000 -999999999999.000000 -10000000000001.000000 -999999999999.000000 "
+           "-10000000000001.000000 -999999999999.000000\n",
+       triangles,
+       {},
+       [&] {
+         std::string tails = lists;
+         for (int g = 0; g < 50; ++g) tails.replace(150 * g + 3, 100, 100, '\x07');
+         return tails;
+       }(),
+       -999999999999.0f},
   };
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.name);
     write_file("VXD/hand.vxd", c.header);
     write_file("VXD/hand.vxt", c.triangles);
     write_file("VXD/hand.vxg", c.names.empty() ? names : c.names);
-    write_file("VXD/hand.vxo", lists);
+    write_file("VXD/hand.vxo", c.lists.empty() ? lists : c.lists);
     model::reset_scene(m->scene);
     m->scene.groups[2].flag = 5;
     ASSERT_EQ(load("VXD\\hand.vxd"), 2) << status();
@@ -301,6 +317,7 @@ TEST_F(SceneFiles, HandWrittenSetsInEveryFormTheConversionsReadLoad) {
     EXPECT_EQ(m->scene.triangle_count, 2);
     EXPECT_FLOAT_EQ(model::triangle_at(m->scene.store, 1).v[7], 1.0f);
     EXPECT_EQ(list_bytes(0), (std::vector<int>{1, 215}));
+    EXPECT_FLOAT_EQ(s.bbox[model::Z_MAX], c.box_z_max);
     if (c.names.empty()) continue;
     EXPECT_STREQ(m->scene.groups[1].name, "GR1");
     EXPECT_STREQ(m->scene.groups[2].name, "wheels");
