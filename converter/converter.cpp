@@ -61,6 +61,14 @@ int finish_shape(const Options& options, Record& record, TextOut& output, Consol
   return EXIT_OK;
 }
 
+// A side file that breaks off (a folder given as its name, a failing disk)
+// is not taken for one that ends: the records before stay appended, the
+// cut one is not written, and the run fails.
+int read_error(const Options& options, Console& console) {
+  console.print("Error reading input file %s\n", options.input_name.c_str());
+  return EXIT_ERROR;
+}
+
 }  // namespace
 
 int convert_records(const Options& options, LineReader& input, TextOut& output, Console& console) {
@@ -81,7 +89,10 @@ int convert_records(const Options& options, LineReader& input, TextOut& output, 
     // The announced count only bounds the loop: nothing is claimed for it,
     // and a record that ends early is processed with the lines it has.
     for (int64_t i = 0; i < header.triangle_count; ++i) {
-      if (!input.next(line)) break;
+      if (!input.next(line)) {
+        if (input.failed()) return read_error(options, console);
+        break;
+      }
       TriangleLine triangle;
       if (!parse_triangle_line(line.data(), triangle)) {
         console.print("Error in input file, line #%lld\n", static_cast<long long>(lines_read + 1));
@@ -99,6 +110,7 @@ int convert_records(const Options& options, LineReader& input, TextOut& output, 
     int status = finish_shape(options, record, output, console);
     if (status != EXIT_OK) return status;
   }
+  if (input.failed()) return read_error(options, console);
   return EXIT_OK;
 }
 

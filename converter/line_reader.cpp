@@ -50,7 +50,7 @@ bool LineReader::next(std::string_view& line) {
     }
     size_t pending = end_ - start_;
     if (!fill_more()) {
-      if (pending == 0) return false;
+      if (pending == 0 || source_.failed()) return false;
       // A last line without its LF is still a line.
       data = buffer_.data();
       data[end_] = '\0';

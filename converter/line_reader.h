@@ -14,8 +14,11 @@ namespace converter {
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
-  // Up to `capacity` bytes into `destination`; 0 at the end of the input.
+  // Up to `capacity` bytes into `destination`; 0 at the end of the input
+  // or when reading failed.
   virtual size_t read(char* destination, size_t capacity) = 0;
+  // Whether the input broke off with an error rather than at its end.
+  virtual bool failed() const { return false; }
 };
 
 // Reads an open C file; the caller owns and closes it.
@@ -23,6 +26,7 @@ class FileSource : public ByteSource {
  public:
   explicit FileSource(std::FILE* file) : file_(file) {}
   size_t read(char* destination, size_t capacity) override;
+  bool failed() const override { return std::ferror(file_) != 0; }
 
  private:
   std::FILE* file_;
@@ -47,7 +51,10 @@ class LineReader {
   // the LF stays in the line (the parsers take it as white space). The text
   // is followed by a NUL byte, so C parsers stop at the end of the line, and
   // at an embedded NUL as they always did. Valid until the next call.
+  // False too when reading failed (see failed()); the line that the error
+  // cut is not handed out.
   bool next(std::string_view& line);
+  bool failed() const { return source_.failed(); }
 
  private:
   static constexpr size_t CHUNK = 1 << 16;

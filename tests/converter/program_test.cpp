@@ -79,7 +79,12 @@ TEST(Program, CommandLineAndFileErrors) {
       {"no output folder",
        {"x.ptx", "no/such/dir/x.pov"},
        "VEXA2POV V1.00\nError opening output file no/such/dir/x.pov\n"},
+      // Opens on Linux, but every read fails: not an empty side file.
+      {"input is a folder",
+       {"FOLDER.ptx", "o.pov"},
+       "VEXA2POV V1.00\nReading input file\nError reading input file FOLDER.ptx\n"},
   };
+  std::filesystem::create_directory(folder.path() / "FOLDER.ptx");
   for (const Case& c : cases) {
     auto run = run_in(folder, c.arguments);
     EXPECT_EQ(run.status, 1) << c.name;
