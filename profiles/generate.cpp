@@ -5,7 +5,9 @@
 // centre of the single window without pan, the screen under the panel kept
 // in picture_buffer, the next free slot named "Spli" and the counter at the
 // set-up, the dots of a free capture turned into scene units only when a
-// generation starts, the fast-draw rule applied again at the end.
+// generation starts, the fast-draw rule applied again at the end. Mended:
+// the view is drawn in full at the end in the view the command returns to
+// (Quit's redraw included), not in the generator's own.
 #include "profiles/generate.h"
 
 #include <span>
@@ -82,9 +84,21 @@ void generate(views::Workspace& m, ProfileState& state, int count, const PanelVa
   mesh.finish();
 }
 
+// The generator draws in its own view (no pan, the zoom out of the three
+// views), so the fast-draw positions it leaves behind belong to that view;
+// the scene is drawn in full once the view is set up again, so that the
+// redraws that follow show every shape where the view puts it.
+void redraw_in_restored_view(views::Workspace& m) {
+  views::draw_view_area(m);
+  m.view.full_draw = true;
+  views::draw_scene_in_view_area(m);
+  m.view.full_draw = false;
+}
+
 void end_command(views::Workspace& m) {
   m.vga.set_clip(0, 0, 639, 479);
   views::select_view_area(m, m.view.view_mode);
+  redraw_in_restored_view(m);
   close_panel_buttons(m);
   apply_fast_draw_rule(m);
   m.vga.set_clip(0, 0, 639, 479);
@@ -111,14 +125,7 @@ void generate_from_profile(views::Workspace& m, ProfileState& state, int mode) {
 
   PanelValues values;
   const PanelChoice choice = run_panel(m, values, count);
-  if (choice == PanelChoice::QUIT) {
-    views::draw_view_area(m);
-    m.view.full_draw = true;
-    views::draw_scene_in_view_area(m);
-    m.view.full_draw = false;
-  } else {
-    generate(m, state, count, values, choice, mode, centre);
-  }
+  if (choice != PanelChoice::QUIT) generate(m, state, count, values, choice, mode, centre);
   end_command(m);
 }
 
