@@ -11,7 +11,11 @@
 // first, previous frame without writing it (a move not recorded is lost),
 // next frame writing it, Record drawing the camera and the look-at so that
 // their boxes follow the moves before the frame is written, the cells that
-// answer "Object %i no available at this time". Guarded: leaving brings the
+// answer "Object %i no available at this time". Guarded: the next frame
+// refreshes the two boxes as Record does before it writes the frame it
+// leaves, since the POV files place the camera by its box: the program kept
+// the moved translation there with the old box, so the renders of a kept
+// move showed the camera where it had been. Leaving brings the
 // entry frame back as the current frame too (the program read its values but
 // left the counter on the frame shown last, whose file the next write would
 // have filled with the entry frame's values); when the entry frame cannot
@@ -79,6 +83,7 @@ class CameraEditor {
   void previous();
   void next();
   void record();
+  void refresh_boxes();
   void show_target();
   // The current frame written; the entry frame's values kept in memory too.
   bool write_current();
@@ -262,6 +267,7 @@ void CameraEditor::previous() {
 void CameraEditor::next() {
   model::FrameStore& frames = m_.frames;
   if (frames.current_frame >= frames.frame_count) return;
+  refresh_boxes();
   if (!write_current()) return;
   if (files::read_frame(m_, frames.current_frame + 1) != 1) return;
   ++frames.current_frame;
@@ -271,12 +277,16 @@ void CameraEditor::next() {
 
 void CameraEditor::record() {
   if (!ask_yes(m_, "Record  ?", 270)) return;
-  // Deliberate: drawn in the views' XY projection, over the picture through
-  // the camera, until the next redraw; the drawing is what refreshes the
-  // boxes the POV files place the camera and the look-at by.
+  refresh_boxes();
+  write_current();
+}
+
+// Deliberate: drawn in the views' XY projection, over the picture through
+// the camera, until the next redraw; the drawing is what refreshes the boxes
+// the POV files place the camera and the look-at by.
+void CameraEditor::refresh_boxes() {
   views::draw_shape(m_, m_.icons.view_area(), m_.scene.camera_shape);
   views::draw_shape(m_, m_.icons.view_area(), m_.scene.lookat_shape);
-  write_current();
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ TEST_F(CameraTest, AMoveIsLostByThePreviousFrameAndKeptByTheNext) {
   click(74);  // frame 1: frame 0 is written with it
   camera_view();
   EXPECT_EQ(in_frame(0, camera).translation[0], 0.5f);
+  // The box too, which the POV files place the camera by.
+  const auto box = in_frame(0, camera).bbox;
+  EXPECT_FLOAT_EQ((box[model::X_MIN] + box[model::X_MAX]) / 2, 0.5f);
   EXPECT_EQ(in_frame(1, camera).translation[0], 0.0f);
   EXPECT_EQ(m->frames.current_frame, 1);
   EXPECT_EQ(x_of(camera), 0.0f);
