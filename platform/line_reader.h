@@ -42,7 +42,8 @@ class LineReader {
 
   // Reads `file` in blocks of its own: made before any other read of the
   // file, and from then on the file is read only through this reader. The
-  // caller keeps and closes the file.
+  // caller keeps the file and closes it only once the reader is gone: the
+  // reader takes its buffer back from the stream when it ends.
   explicit LineReader(std::FILE* file, std::size_t limit = DEFAULT_LIMIT);
   ~LineReader();
   LineReader(const LineReader&) = delete;

@@ -54,8 +54,9 @@ void write_extra_body(Writer& m, PovText& out, int shape, bool inverse) {
     wait_key(m);
     return;
   }
+  // The file stays open until the reader under it is gone: the reader
+  // hands the stream its buffer back when it ends.
   const bool cut = lines.line_number() == SDF_MAX_LINES && lines.next(line) != platform::LineReader::END;
-  file.reset();
   if (cut) show_status_for(m, CUT_MESSAGE_MS, "%s : cut after %i lines", name.c_str(), SDF_MAX_LINES);
   out.put(copy.str());
   out.add("\n\tscale < %.5f %.5f %.5f>", m.pov.extent.hx, m.pov.extent.hy, m.pov.extent.hz);

@@ -96,10 +96,12 @@ TEST(LineReader, AReadErrorIsNotTheEnd) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   std::FILE* directory = std::fopen(pattern, "rb");
   ASSERT_NE(directory, nullptr);
-  Reader reader(directory);
-  std::string line;
-  EXPECT_EQ(reader.next(line), Reader::READ_ERROR);
-  EXPECT_EQ(reader.next(line), Reader::READ_ERROR);
+  {
+    Reader reader(directory);
+    std::string line;
+    EXPECT_EQ(reader.next(line), Reader::READ_ERROR);
+    EXPECT_EQ(reader.next(line), Reader::READ_ERROR);
+  }  // the reader ends before the stream it reads
   std::fclose(directory);
   std::filesystem::remove(pattern);
 }
