@@ -112,18 +112,22 @@ SaveResult SafeSave::commit() {
   return finished == SaveResult::Saved ? replace_target() : finished;
 }
 
-SaveResult commit_together(std::initializer_list<SafeSave*> saves) {
+SaveResult commit_together(std::initializer_list<SafeSave*> saves, const SafeSave** failed) {
   SaveResult result = SaveResult::Saved;
+  const SafeSave* first_failure = nullptr;
   for (SafeSave* save : saves) {
     const SaveResult finished = save->finish();
-    if (result == SaveResult::Saved) result = finished;
+    if (result == SaveResult::Saved && finished != SaveResult::Saved) result = finished, first_failure = save;
   }
   for (SafeSave* save : saves) {
-    if (result == SaveResult::Saved)
+    if (result == SaveResult::Saved) {
       result = save->replace_target();
-    else
+      if (result != SaveResult::Saved) first_failure = save;
+    } else {
       save->discard();
+    }
   }
+  if (failed != nullptr) *failed = first_failure;
   return result;
 }
 

@@ -69,7 +69,7 @@ class SafeSave {
   SaveResult commit();
 
  private:
-  friend SaveResult commit_together(std::initializer_list<SafeSave*> saves);
+  friend SaveResult commit_together(std::initializer_list<SafeSave*> saves, const SafeSave** failed);
   // The first half of commit(): the temporary file checked and closed; on
   // failure it is removed.
   SaveResult finish();
@@ -91,7 +91,9 @@ class SafeSave {
 // OpenError for a save that never started). A rename that fails (within one
 // folder only a vanishing disk does that) is a WriteError: the targets
 // renamed before it are new, it and the ones after it keep their old files.
-SaveResult commit_together(std::initializer_list<SafeSave*> saves);
+// `failed`, when given, is set to the save of that first failure (null when
+// all were saved), for a caller whose message names the file.
+SaveResult commit_together(std::initializer_list<SafeSave*> saves, const SafeSave** failed = nullptr);
 
 // Writes `bytes` as the whole new content of `dos_name`.
 SaveResult save_file(std::string_view dos_name, std::string_view bytes, SaveMode mode = SaveMode::Text);

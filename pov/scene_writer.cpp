@@ -13,12 +13,14 @@
 // - the side file's name replaces the POV file's extension, whatever its
 //   length and wherever dots stand in the directories;
 // - the POV file and the side file are saved whole or not at all: a failed
-//   save names the file for a second and leaves the old file as it was; the
-//   side file is replaced only after its POV file was saved whole, and a run
-//   whose side file could not be saved is an error (the POV file stands).
+//   save names the file for a second and leaves the old file as it was; in
+//   the side-file mode the two are one save, since a POV file is only of use
+//   with the meshes of its side file: when either cannot be saved whole,
+//   both old files stay as they were and the run is an error.
 #include "pov/scene_writer.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/safe_save.h"
 #include "pov/group_writer.h"
@@ -157,6 +159,11 @@ int write_pov_file(Writer& m, const std::string& path, int mode) {
     show_status_for(m, NAMED_ERROR_MS, "file: %s  open error        ", path.c_str());
     return -1;
   }
+  std::optional<platform::SafeSave> side;
+  if (mode == POV_SIDE_FILE && side.emplace(side_file).file() == nullptr) {
+    show_status_for(m, NAMED_ERROR_MS, "%s : open error", side_file.c_str());
+    return -1;
+  }
   m.pov.side_records = PovText();
   PovText out;
   out.put(POV_BANNER);
@@ -167,22 +174,19 @@ int write_pov_file(Writer& m, const std::string& path, int mode) {
   write_master(m, out);
 
   std::fwrite(out.str().data(), 1, out.size(), pov_file.file());
-  if (pov_file.commit() != platform::SaveResult::Saved) {
-    show_status_for(m, NAMED_ERROR_MS, "file: %s  write error        ", path.c_str());
-    return -1;
+  const platform::SafeSave* failed = nullptr;
+  if (side) {
+    const std::string& records = m.pov.side_records.str();
+    std::fwrite(records.data(), 1, records.size(), side->file());
   }
-  if (mode != POV_SIDE_FILE) return 1;
-  // The side file is replaced only now that the POV file it belongs to is
-  // whole; the POV file stands even when the side file cannot follow.
-  const std::string& records = m.pov.side_records.str();
-  const platform::SaveResult side = platform::save_file(side_file, records);
+  const platform::SaveResult saved = side ? platform::commit_together({&pov_file, &*side}, &failed) : pov_file.commit();
   m.pov.side_records = PovText();
-  if (side != platform::SaveResult::Saved) {
-    show_status_for(m, NAMED_ERROR_MS, side == platform::SaveResult::OpenError ? "%s : open error" : "%s : write error",
-                    side_file.c_str());
-    return -1;
-  }
-  return 1;
+  if (saved == platform::SaveResult::Saved) return 1;
+  if (failed != nullptr && failed != &pov_file)
+    show_status_for(m, NAMED_ERROR_MS, "%s : write error", side_file.c_str());
+  else
+    show_status_for(m, NAMED_ERROR_MS, "file: %s  write error        ", path.c_str());
+  return -1;
 }
 
 }  // namespace pov

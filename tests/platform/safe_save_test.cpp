@@ -124,10 +124,11 @@ TEST_F(SafeSaveTest, ASetCommittedTogetherIsReplacedWholeOrNotAtAll) {
     const char* missing;  // one save in a folder that does not exist, or null
     rlim_t size_limit;    // 0: none
     platform::SaveResult result;
+    int failed;  // the save named as the first failure: 0, 1, 2, or -1 for none
   } CASES[] = {
-      {"the last file does not fit", nullptr, 3000, platform::SaveResult::WriteError},
-      {"one file cannot be started", "NODIR\\set.b", 0, platform::SaveResult::OpenError},
-      {"all written whole", nullptr, 0, platform::SaveResult::Saved},
+      {"the last file does not fit", nullptr, 3000, platform::SaveResult::WriteError, 2},
+      {"one file cannot be started", "NODIR\\set.b", 0, platform::SaveResult::OpenError, 1},
+      {"all written whole", nullptr, 0, platform::SaveResult::Saved, -1},
   };
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.name);
@@ -137,8 +138,11 @@ TEST_F(SafeSaveTest, ASetCommittedTogetherIsReplacedWholeOrNotAtAll) {
     std::fputs(std::string(5000, 'x').c_str(), last.file());
     std::optional<tests::FileSizeLimit> full;
     if (c.size_limit != 0) full.emplace(c.size_limit);
-    EXPECT_EQ(platform::commit_together({&a, &b, &last}), c.result);
+    const platform::SafeSave* failed = &a;
+    EXPECT_EQ(platform::commit_together({&a, &b, &last}, &failed), c.result);
     full.reset();
+    const platform::SafeSave* saves[] = {&a, &b, &last};
+    EXPECT_EQ(failed, c.failed < 0 ? nullptr : saves[c.failed]);
     const bool saved = c.result == platform::SaveResult::Saved;
     EXPECT_EQ(read_bytes("set.a"), saved ? "new" : "old");
     EXPECT_EQ(read_bytes("set.b"), saved ? "new" : "old");

@@ -122,16 +122,47 @@ TEST_F(SideFileTest, NamesWithBlanksStayOneFieldEach) {
   }
 }
 
-TEST_F(SideFileTest, RunWhoseSideFileLacksAMeshIsAnError) {
+TEST_F(SideFileTest, RunWhoseSideFileCannotBeSavedKeepsBothOldFiles) {
+  // The POV file is of use only with its side file's meshes: when the side
+  // file cannot be made, or the disk takes the POV file but not the larger
+  // side file, neither old file is replaced.
   add_viewpoint();
-  set_list(1, {mesh("Tria0")});
-  std::filesystem::create_directory(folder + "/SCENE.ptx");  // no file can be made there
+  model::Triangle triangle;
+  triangle.v = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  set_list(1, {add_mesh("Tria0", std::vector<model::Triangle>(40, triangle))});
+  struct Case {
+    const char* what;
+    bool side_is_directory;
+    const char* message;
+  } cases[] = {
+      {"a directory in the side file's place", true, "SCENE.ptx : open error"},
+      {"a disk with room for the POV file only", false, "SCENE.ptx : write error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder + "/SCENE.ptx");
+    write_file("SCENE.POV", "old scene\r\n");
+    if (c.side_is_directory)
+      std::filesystem::create_directory(folder + "/SCENE.ptx");
+    else
+      write_file("SCENE.ptx", "old side file\r\n");
+    const uint32_t start = t.backend.now;
+    int result = 0;
+    {
+      tests::FileSizeLimit full(2000);  // the POV file is some 700 bytes, its side file 4000
+      write(pov::POV_SIDE_FILE, &result);
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(status(), c.message);
+    EXPECT_GE(t.backend.now - start, 1000u) << "the message stays on the status line for a second";
+    EXPECT_EQ(read_file("SCENE.POV"), "old scene\r\n");
+    if (!c.side_is_directory) EXPECT_EQ(read_file("SCENE.ptx"), "old side file\r\n");
+  }
+  std::filesystem::remove_all(folder + "/SCENE.ptx");
   int result = 0;
-  const std::string text = write(pov::POV_SIDE_FILE, &result);
-  EXPECT_EQ(result, -1);
-  EXPECT_NE(text.find("Start Master"), std::string::npos) << "the POV file is still completed";
-  EXPECT_EQ(status(), "SCENE.ptx : open error");
-  EXPECT_GE(t.backend.now, 1000u) << "the open error stays on the status line for a second";
+  write(pov::POV_SIDE_FILE, &result);
+  EXPECT_EQ(result, 1) << "without the limit both are saved";
+  EXPECT_GT(read_file("SCENE.ptx").size(), 2000u);
 }
 
 TEST_F(SideFileTest, TheSideFileIsReplacedOnlyWithAPovFileWrittenWhole) {
