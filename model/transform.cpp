@@ -55,15 +55,20 @@ Point3 rotate_point(Point3 p, int rx, int ry, int rz) {
   return {x3, y2, z3};
 }
 
+Point3 rotate_by_shape(Point3 p, const Shape& shape) {
+  return rotate_point(p, reduce_angle(shape.rotation_x), reduce_angle(shape.rotation_y),
+                      reduce_angle(shape.rotation_z));
+}
+
 Point3 transform_vertex(const Shape& shape, Point3 local) {
   Point3 p{local.x * shape.scale_x, local.y * shape.scale_y, local.z * shape.scale_z};
   if (shape.orbital == 0) {
-    p = rotate_point(p, shape.rotation_x, shape.rotation_y, shape.rotation_z);
+    p = rotate_by_shape(p, shape);
     return {p.x + shape.translation_x, p.y + shape.translation_y, p.z + shape.translation_z};
   }
   // An orbital shape turns about the scene origin, not about its own centre.
   p = {p.x + shape.translation_x, p.y + shape.translation_y, p.z + shape.translation_z};
-  return rotate_point(p, shape.rotation_x, shape.rotation_y, shape.rotation_z);
+  return rotate_by_shape(p, shape);
 }
 
 }  // namespace model

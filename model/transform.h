@@ -29,6 +29,9 @@ struct Point3 {
 Point3 rotate_point(Point3 p, int rx, int ry, int rz);
 // Brings an angle into 0..359 (negative remainders plus 360).
 int reduce_angle(int degrees);
+// Rotates by the shape's angles, each reduced to 0..359 first: the stored
+// angles stay as the tools and files left them (390, -30, 360).
+Point3 rotate_by_shape(Point3 p, const Shape& shape);
 // Scale, then rotate and translate (translate, then rotate when orbital).
 Point3 transform_vertex(const Shape& shape, Point3 local);
 

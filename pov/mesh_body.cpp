@@ -55,10 +55,7 @@ model::Point3 to_world(const model::Shape& s, float x, float y, float z) {
   model::Point3 p{x * s.scale_x, y * s.scale_y, z * s.scale_z};
   const bool orbital = s.orbital != 0;
   if (orbital) p = {p.x + s.translation_x, p.y + s.translation_y, p.z + s.translation_z};
-  // Reduced as the drawing reduces them, so that stored angles outside
-  // 0..360 never index past the tables.
-  p = model::rotate_point(p, model::reduce_angle(s.rotation_x), model::reduce_angle(s.rotation_y),
-                          model::reduce_angle(s.rotation_z));
+  p = model::rotate_by_shape(p, s);
   if (!orbital) p = {p.x + s.translation_x, p.y + s.translation_y, p.z + s.translation_z};
   return p;
 }

@@ -113,7 +113,7 @@ int profile_shape_dots(views::Workspace& m, ProfileState& state) {
   auto place = [&](const model::Triangle& t, std::size_t vertex) {
     model::Point3 p{t.v[3 * vertex], t.v[3 * vertex + 1], t.v[3 * vertex + 2] * k};
     p = {p.x * shape.scale_x, p.y * shape.scale_y, p.z * shape.scale_z};
-    p = model::rotate_point(p, shape.rotation_x, shape.rotation_y, shape.rotation_z);
+    p = model::rotate_by_shape(p, shape);
     return model::Point3{p.x + shape.translation_x, p.y + shape.translation_y, p.z + shape.translation_z};
   };
   const unsigned end = std::min<unsigned>(shape.end_triangle, scene.triangle_capacity());

@@ -33,12 +33,6 @@ unsigned display_step(const Workspace& m) {
   return m.view.group_shape_step < 1 ? 1u : static_cast<unsigned>(m.view.group_shape_step);
 }
 
-void reduce_angles(model::Shape& s) {
-  s.rotation_x = static_cast<int16_t>(model::reduce_angle(s.rotation_x));
-  s.rotation_y = static_cast<int16_t>(model::reduce_angle(s.rotation_y));
-  s.rotation_z = static_cast<int16_t>(model::reduce_angle(s.rotation_z));
-}
-
 void draw_shape_in_mode(Workspace& m, const ui::IconButton& area, int shape, DrawMode mode) {
   model::Scene& scene = m.scene;
   if (shape < 0 || shape >= model::SHAPE_TABLE_SIZE) return;
@@ -46,7 +40,6 @@ void draw_shape_in_mode(Workspace& m, const ui::IconButton& area, int shape, Dra
   {
     ui::PointerHidden hidden(m.mouse);
     m.vga.set_clip(area.x1, area.y1, area.x2, area.y2);
-    reduce_angles(s);
     const unsigned end = drawable_end(scene, s);
     for (unsigned t = s.first_triangle; t < end; ++t)
       draw_triangle(m, t, model::triangle_at(scene.store, t), shape, t == s.first_triangle, mode, nullptr);
@@ -161,7 +154,6 @@ void draw_scene(Workspace& m, const ui::IconButton& area, std::FILE* export_file
       model::Shape& s = scene.shapes[static_cast<std::size_t>(shape)];
       if (m.view.group_filter && s.group != scene.current_group) continue;
       if (m.view.camera_view && (shape == scene.camera_shape || shape == scene.lookat_shape)) continue;
-      reduce_angles(s);
       // A hidden group instance is skipped like every other hidden shape: the
       // triangle export, drawn by this same loop, leaves every hidden shape
       // out, and so does the POV file.

@@ -321,7 +321,7 @@ TEST_F(ParameterTest, TheExampleFilesBounceFadeAndTurn) {
   EXPECT_EQ(values_on(example("spin.val"), 1u << animation::ROTATION_Y, 0, 16), 1);
   EXPECT_EQ(frame(3).rotation[1], 90);
   EXPECT_EQ(frame(6).rotation[1], 180);
-  EXPECT_EQ(frame(12).rotation[1], 0);  // 360, folded by the drawing
+  EXPECT_EQ(frame(12).rotation[1], 360);  // the whole turn, as the file gives it
 }
 
 TEST_F(ParameterTest, TheCheckShowsLineTwoOfEitherKind) {

@@ -123,8 +123,8 @@ TEST_F(Duplication, TwelveOrbitalCopiesStandAroundTheOrigin) {
   for (int k = 1; k <= 12; ++k) {
     const model::Shape& c = shape(1 + k);
     EXPECT_EQ(c.orbital, model::ORBITAL) << k;
-    // Drawing folds the stored angle into 0..359.
-    EXPECT_EQ(c.rotation_y, (30 * k) % 360) << k;
+    // Stored as made, O + 30 ... O + 360, though drawn by the remainder.
+    EXPECT_EQ(c.rotation_y, 30 * k) << k;
     // Turned about the origin: the drawn box's centre is 3 units away.
     const float cx = (c.bbox[model::X_MIN] + c.bbox[model::X_MAX]) / 2;
     const float cz = (c.bbox[model::Z_MIN] + c.bbox[model::Z_MAX]) / 2;
@@ -176,7 +176,7 @@ TEST_F(Duplication, AFieldTakesItsCharactersAndNoMore) {
   duplicate();
   ASSERT_EQ(m->scene.shape_count, 2);
   EXPECT_FLOAT_EQ(shape(2).translation_x, 3.0f + 1.234f);
-  EXPECT_EQ(shape(2).rotation_y, 1234 % 360);  // folded by the drawing
+  EXPECT_EQ(shape(2).rotation_y, 1234);  // stored as made, drawn as 154
 }
 
 TEST_F(Duplication, AScaleStepUsesItsOwnAxisAndAFlatAxisKeepsItsScale) {

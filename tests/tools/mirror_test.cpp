@@ -87,8 +87,10 @@ TEST_F(Mirror, TheCopyStartsCleanAndIsNamedFiledAndDrawn) {
   EXPECT_EQ(copy.end_triangle, 4);
   EXPECT_EQ(m->scene.triangle_count, 4);
   EXPECT_EQ(model::triangle_at(m->scene.store, 3).v, model::triangle_at(m->scene.store, 1).v);
-  // Drawn: its box is the mirrored one.
+  // Drawn: its box is the mirrored one, and the drawing keeps the 360 that
+  // the mirror made of the source's 0 about Y.
   EXPECT_FLOAT_EQ(copy.bbox[model::X_MIN], -3);
+  EXPECT_EQ(copy.rotation_y, 360);
   EXPECT_EQ(m->scene.active_shape, 2);
   EXPECT_STREQ(m->icons[ui::SLOT_SHAPE_LABEL].label, "Sphe40");
   for (int slot = 138; slot <= 141; ++slot) EXPECT_EQ(m->icons[slot].state, ui::BUTTON_INACTIVE) << slot;

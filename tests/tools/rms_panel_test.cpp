@@ -82,7 +82,7 @@ TEST_F(PanelTest, TypedValuesFollowTheirConversions) {
   left(146);
   run_panel();
   EXPECT_EQ(shape(1).rotation_x, 5);
-  EXPECT_EQ(shape(1).rotation_y, 0);
+  EXPECT_EQ(shape(1).rotation_y, 360);  // kept by the drawing after the panel
   EXPECT_FLOAT_EQ(shape(1).translation_x, 1.5f);
   EXPECT_FLOAT_EQ(shape(1).scale_x, 0.05f);
   EXPECT_FLOAT_EQ(shape(1).scale_y, 1.0f);

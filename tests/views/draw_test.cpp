@@ -73,15 +73,21 @@ TEST_F(Draw, DrawShapeKeepsTheBoxOfTheTransformedTriangles) {
   EXPECT_EQ(s.bbox, expected);
 }
 
-TEST_F(Draw, DrawShapeReducesTheAnglesItDrawsWith) {
+// Angles outside 0..359 draw as their remainders (360 as 0, not the table's
+// entry 360) and stay stored as the tools and files left them.
+TEST_F(Draw, DrawShapeReducesTheAnglesItDrawsWithAndKeepsTheStoredOnes) {
   const int a = add_shape(cube(1.0f), 9);
   model::Shape& s = m->scene.shapes[a];
   s.scale_x = s.scale_y = s.scale_z = 1.0f;
+  s.rotation_x = 330, s.rotation_y = 5, s.rotation_z = 0;
+  views::draw_shape(*m, area(), a);
+  const std::array<float, 6> reduced = s.bbox;
   s.rotation_x = -30, s.rotation_y = 725, s.rotation_z = 360;
   views::draw_shape(*m, area(), a);
-  EXPECT_EQ(s.rotation_x, 330);
-  EXPECT_EQ(s.rotation_y, 5);
-  EXPECT_EQ(s.rotation_z, 0);
+  EXPECT_EQ(s.bbox, reduced);
+  EXPECT_EQ(s.rotation_x, -30);
+  EXPECT_EQ(s.rotation_y, 725);
+  EXPECT_EQ(s.rotation_z, 360);
 }
 
 TEST_F(Draw, GroupFilterShowsOnlyTheCurrentGroupAndItsSquare) {
