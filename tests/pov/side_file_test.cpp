@@ -156,7 +156,9 @@ TEST_F(SideFileTest, RunWhoseSideFileCannotBeSavedKeepsBothOldFiles) {
     EXPECT_EQ(status(), c.message);
     EXPECT_GE(t.backend.now - start, 1000u) << "the message stays on the status line for a second";
     EXPECT_EQ(read_file("SCENE.POV"), "old scene\r\n");
-    if (!c.side_is_directory) EXPECT_EQ(read_file("SCENE.ptx"), "old side file\r\n");
+    if (!c.side_is_directory) {
+      EXPECT_EQ(read_file("SCENE.ptx"), "old side file\r\n");
+    }
   }
   std::filesystem::remove_all(folder + "/SCENE.ptx");
   int result = 0;
