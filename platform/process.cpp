@@ -67,6 +67,7 @@ bool Process::start(const std::string& program, const std::vector<std::string>& 
   }
   close_output();
   exit_status_ = -1;
+  end_signal_ = 0;
   int pipe_ends[2];
   if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
     error = std::strerror(errno);
@@ -149,6 +150,7 @@ void Process::stop() {
 
 void Process::ended(int wait_status) {
   exit_status_ = wait_status != -1 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  end_signal_ = wait_status != -1 && WIFSIGNALED(wait_status) ? WTERMSIG(wait_status) : 0;
   pid_ = -1;
   machine_.forget_program(*this);
 }

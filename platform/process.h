@@ -54,6 +54,8 @@ class Process {
 
   // 0..255 as the program ended; -1 when a signal ended it, or before it ended.
   int exit_status() const { return exit_status_; }
+  // The signal that ended it (a crash, the system out of memory), else 0.
+  int end_signal() const { return end_signal_; }
 
   // Stops a running program and its process group: asked to end (SIGTERM),
   // then, if still there after a second, killed (SIGKILL). Returns once it
@@ -68,6 +70,7 @@ class Process {
   pid_t pid_ = -1;   // -1: no program, or it ended and was reaped
   int output_ = -1;  // the pipe's read end
   int exit_status_ = -1;
+  int end_signal_ = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 // Escape, the end of the session or any way out of here stops it.
 #include "render/povray_run.h"
 
+#include <string.h>
+
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "render/povray_output.h"
@@ -67,6 +69,9 @@ RunResult run_povray(ui::Screen& m, const std::string& folder) {
   if (povray.exit_status() == 0) return {RunEnd::RENDERED, ""};
   if (!output.first_error().empty()) return {RunEnd::FAILED, output.first_error()};
   if (!output.last_line().empty()) return {RunEnd::FAILED, output.last_line()};
+  if (povray.end_signal() != 0)
+    return {RunEnd::FAILED,
+            "ended by signal " + std::to_string(povray.end_signal()) + " (" + ::strsignal(povray.end_signal()) + ")"};
   return {RunEnd::FAILED, "ended with status " + std::to_string(povray.exit_status())};
 }
 

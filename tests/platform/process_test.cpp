@@ -66,6 +66,18 @@ TEST_F(ProcessTest, ItRunsInTheFolderGivenAndItsErrorsComeWithItsOutput) {
   EXPECT_EQ(p.exit_status(), 7);
 }
 
+// A crash is told apart from a status, and a later run starts afresh.
+TEST_F(ProcessTest, TheSignalThatEndedTheProgramIsKept) {
+  ASSERT_TRUE(p.start("sh", {"-c", "kill -SEGV $$"}, "/", error)) << error;
+  output_to_the_end(p);
+  EXPECT_EQ(p.exit_status(), -1);
+  EXPECT_EQ(p.end_signal(), SIGSEGV);
+  ASSERT_TRUE(p.start("sh", {"-c", "exit 7"}, "/", error)) << error;
+  output_to_the_end(p);
+  EXPECT_EQ(p.exit_status(), 7);
+  EXPECT_EQ(p.end_signal(), 0);
+}
+
 TEST_F(ProcessTest, AProgramThatIsNotThereIsNotStarted) {
   EXPECT_FALSE(p.start("vexa-no-such-program", {}, "/", error));
   EXPECT_EQ(error, "No such file or directory");

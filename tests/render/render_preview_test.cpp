@@ -173,6 +173,25 @@ TEST_F(RenderPreviewTest, WithoutPovRayTheMessageSaysWhy) {
   EXPECT_FALSE(temporary_folders_left());
 }
 
+// A POV-Ray that ends badly without a word still says how it ended.
+TEST_F(RenderPreviewTest, APovRayThatEndsWithoutAWordSaysHow) {
+  const struct {
+    const char* body;
+    const char* status;
+  } cases[] = {
+      {"exit 3", "POV-Ray : ended with status 3"},
+      {"kill -SEGV $$", "POV-Ray : ended by signal 11 (Segmentation fault)"},
+      {"kill -KILL $$", "POV-Ray : ended by signal 9 (Killed)"},
+  };
+  two_objects();
+  for (const auto& c : cases) {
+    fake_povray(c.body);
+    preview();
+    EXPECT_EQ(status(), c.status) << c.body;
+    EXPECT_FALSE(temporary_folders_left()) << c.body;
+  }
+}
+
 // The writer's own messages, with their waits, and no render.
 TEST_F(RenderPreviewTest, AScenePovRayCannotRenderAsMeantGetsTheWritersMessagesAndNoRender) {
   fake_povray("touch \"$VEXA_TEST_RECORD/ran\"");
@@ -193,6 +212,11 @@ TEST_F(RenderPreviewTest, TheUsersIncludeGoesBesideTheScene) {
   two_objects();
   preview();
   EXPECT_EQ(read_all(record("user.inc")), "#declare Mine = texture { pigment { color red 1 } }\r\n");
+  // Without one in the POV path, the one beside the modeller.
+  fs::remove(fs::path(folder) / "POV" / "user.inc");
+  write_file("user.inc", "#declare Here = texture { pigment { color blue 1 } }\r\n");
+  preview();
+  EXPECT_EQ(read_all(record("user.inc")), "#declare Here = texture { pigment { color blue 1 } }\r\n");
 }
 
 class RenderPreviewWithPovRay : public RenderPreviewTest {
