@@ -30,9 +30,7 @@ void load_scene_with_list(views::Workspace& m) {
   const int choice = ui::choose_listed_file(m, directory + "\\*.vxd");
   if (choice < 0) return;
   const int result = load_scene(m, directory + "\\" + ui::chosen_file_name(m.choices, choice), LOAD_SCENE_SET);
-  m.view.full_draw = true;
-  views::draw_scene_in_view_area(m);
-  m.view.full_draw = false;
+  views::draw_whole_scene_in_view_area(m);
   if (result > 0) {
     m.frames.frame_count = 0;
     m.frames.recorded_shape_count = 0;

@@ -23,12 +23,6 @@ const TrigTables& trig_tables() {
   return tables;
 }
 
-int reduce_angle(int degrees) {
-  int r = degrees % 360;
-  if (r < 0) r += 360;
-  return r;
-}
-
 namespace {
 
 // 360 is a table entry of its own (not quite the identity); only angles the

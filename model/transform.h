@@ -27,8 +27,13 @@ struct Point3 {
 
 // Rotates about Z, then X, then Y; angles 0..360.
 Point3 rotate_point(Point3 p, int rx, int ry, int rz);
-// Brings an angle into 0..359 (negative remainders plus 360).
-int reduce_angle(int degrees);
+// Brings an angle into 0..359 (negative remainders plus 360). Inline: the
+// drawing reduces three angles for every vertex it turns.
+inline int reduce_angle(int degrees) {
+  if (degrees >= 0 && degrees < 360) return degrees;
+  const int r = degrees % 360;
+  return r < 0 ? r + 360 : r;
+}
 // Rotates by the shape's angles, each reduced to 0..359 first: the stored
 // angles stay as the tools and files left them (390, -30, 360).
 Point3 rotate_by_shape(Point3 p, const Shape& shape);

@@ -51,15 +51,6 @@ void write_inline_mesh(Writer& m, PovText& out, int shape, bool inverse) {
 
 namespace {
 
-model::Point3 to_world(const model::Shape& s, float x, float y, float z) {
-  model::Point3 p{x * s.scale_x, y * s.scale_y, z * s.scale_z};
-  const bool orbital = s.orbital != 0;
-  if (orbital) p = {p.x + s.translation_x, p.y + s.translation_y, p.z + s.translation_z};
-  p = model::rotate_by_shape(p, s);
-  if (!orbital) p = {p.x + s.translation_x, p.y + s.translation_y, p.z + s.translation_z};
-  return p;
-}
-
 // One field of the record's header: no white space in it, never empty.
 std::string header_field(const char* text) {
   std::string field(text);
@@ -80,9 +71,9 @@ int append_side_record(Writer& m, int shape, const std::string& side_file) {
         e.hz, static_cast<int>(range.count()), s.colour_red, s.colour_green, s.colour_blue);
   for (unsigned t = range.first; t < range.end; ++t) {
     const auto& v = model::triangle_at(m.scene.store, t).v;
-    const model::Point3 a = to_world(s, v[0], v[1], v[2]);
-    const model::Point3 b = to_world(s, v[3], v[4], v[5]);
-    const model::Point3 c = to_world(s, v[6], v[7], v[8]);
+    const model::Point3 a = model::transform_vertex(s, {v[0], v[1], v[2]});
+    const model::Point3 b = model::transform_vertex(s, {v[3], v[4], v[5]});
+    const model::Point3 c = model::transform_vertex(s, {v[6], v[7], v[8]});
     f.add(" %f %f %f %f %f %f %f %f %f\n", a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
   }
   return 0;

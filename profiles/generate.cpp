@@ -30,7 +30,6 @@ namespace profiles {
 namespace {
 
 constexpr int SLOT_THREE_VIEW_LABEL = 116;  // deselected with the sub-windows
-constexpr int STATUS_LINE_TOP = 432, STATUS_LINE_BOTTOM = 447;
 
 ViewCentre set_up_single_xy_view(views::Workspace& m) {
   if (m.view.three_view) {
@@ -91,12 +90,10 @@ void generate(views::Workspace& m, ProfileState& state, int count, const PanelVa
 // redraws that follow show every shape where the view puts it. The status
 // line keeps the command's last message through it.
 void redraw_in_restored_view(views::Workspace& m) {
-  const bool kept = ui::save_screen_rectangle(m, 0, STATUS_LINE_TOP, 639, STATUS_LINE_BOTTOM);
+  const bool kept = ui::save_screen_rectangle(m, 0, ui::STATUS_LINE_TOP, 639, ui::STATUS_LINE_BOTTOM);
   views::draw_view_area(m);
-  m.view.full_draw = true;
-  views::draw_scene_in_view_area(m);
-  m.view.full_draw = false;
-  if (kept) ui::restore_screen_rectangle(m, 0, STATUS_LINE_TOP);
+  views::draw_whole_scene_in_view_area(m);
+  if (kept) ui::restore_screen_rectangle(m, 0, ui::STATUS_LINE_TOP);
 }
 
 void end_command(views::Workspace& m) {

@@ -144,9 +144,7 @@ struct Panel {
     }
     if (keep) views::draw_shape(m, m.icons[ui::SLOT_VIEW_AREA], active());
     views::draw_view_area(m);
-    m.view.full_draw = true;
-    views::draw_scene_in_view_area(m);
-    m.view.full_draw = false;
+    views::draw_whole_scene_in_view_area(m);
     views::toggle_marker(m);
     open = false;
   }

@@ -11,6 +11,8 @@ struct Screen;
 constexpr int STATUS_ROW = 28;
 constexpr int STATUS_COLUMN = 15;
 constexpr int STATUS_WIDTH = 66;
+// The pixel rows of the status line's text row (16 pixels a row).
+constexpr int STATUS_LINE_TOP = (STATUS_ROW - 1) * 16, STATUS_LINE_BOTTOM = STATUS_LINE_TOP + 15;
 
 // Row 28, column 15: 66 blanks, then the text position back at its start.
 void clear_status_line(Screen& m);

@@ -45,9 +45,7 @@ void choose_current_group(Workspace& m, int code, ui::ListModes modes) {
   }
   print_group_name(m);
   draw_view_area(m);
-  m.view.full_draw = true;
-  draw_scene_in_view_area(m);
-  m.view.full_draw = false;
+  draw_whole_scene_in_view_area(m);
   if (!first)
     scene.active_shape = 0;
   else

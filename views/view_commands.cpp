@@ -65,6 +65,12 @@ void draw_view_area(Workspace& m) { ui::draw_button(m, m.icons[ui::SLOT_VIEW_ARE
 
 void draw_scene_in_view_area(Workspace& m) { draw_scene(m, m.icons[ui::SLOT_VIEW_AREA], nullptr); }
 
+void draw_whole_scene_in_view_area(Workspace& m) {
+  m.view.full_draw = true;
+  draw_scene_in_view_area(m);
+  m.view.full_draw = false;
+}
+
 void toggle_marker(Workspace& m) { toggle_selection_marker(m, m.icons[ui::SLOT_VIEW_AREA], m.scene.active_shape); }
 
 void toggle_marker_in_window(Workspace& m, int slot) {
@@ -90,9 +96,7 @@ void single_view(Workspace& m, int code) {
   select_view_area(m, m.view.view_mode);
   draw_view_area(m);
   if (m.scene.shape_count != 0) {
-    m.view.full_draw = true;
-    draw_scene_in_view_area(m);
-    m.view.full_draw = false;
+    draw_whole_scene_in_view_area(m);
     toggle_marker(m);
   }
   ui::show_status_for(m, 500, "Use the 'S' icone if you want center the frame < 0 0 0 >");
@@ -142,9 +146,7 @@ void isometric_view(Workspace& m) {
   m.view.oblique_view = true;
   select_view_area(m, VIEW_XY);
   draw_view_area(m);
-  m.view.full_draw = true;
-  draw_scene_in_view_area(m);
-  m.view.full_draw = false;
+  draw_whole_scene_in_view_area(m);
   ui::show_status(m, "Use R-M-S Only, just for see (XY) with this version");
   bool saved;
   {

@@ -32,6 +32,9 @@ void set_auto_redraw(Workspace& m);
 // it), the scene drawn into it, and the selection marker of the active shape.
 void draw_view_area(Workspace& m);
 void draw_scene_in_view_area(Workspace& m);
+// draw_scene_in_view_area with every shape transformed again (no fast-draw
+// cache), for a view whose cache belongs to another view or zoom.
+void draw_whole_scene_in_view_area(Workspace& m);
 void toggle_marker(Workspace& m);
 void toggle_marker_in_window(Workspace& m, int slot);
 
